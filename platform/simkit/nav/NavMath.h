@@ -79,12 +79,13 @@ constexpr int64_t MulDiv(int64_t a, i128 num, i128 den) {
     return Quotient(i128{a} * num, den);
 }
 
-// Scales a vector to the given raw length (zero vector stays zero).
-constexpr Ground WithLength(Ground v, int64_t length) {
-    int64_t len = Length(v);
+// Scales a vector of the known raw length len (Length(v)) to the given raw length (zero stays zero).
+constexpr Ground WithLength(Ground v, int64_t length, int64_t len) {
     if (len == 0) return {0, 0};
     return {MulDiv(v.x, length, len), MulDiv(v.z, length, len)};
 }
+// Scales a vector to the given raw length (zero vector stays zero).
+constexpr Ground WithLength(Ground v, int64_t length) { return WithLength(v, length, Length(v)); }
 
 // Closest point to p on the segment a-b; the parameter is clamped to [0, 1] and the
 // result truncated toward zero per component.

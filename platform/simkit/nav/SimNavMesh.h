@@ -114,6 +114,8 @@ private:
     [[nodiscard]] NavMath::Ground G(int32_t vertex) const;
     [[nodiscard]] bool Contains(int32_t polygon, NavMath::Ground p) const;
     [[nodiscard]] NavMath::Ground ClosestOnPolygon(int32_t polygon, NavMath::Ground p) const;
+    // Some polygon in the mask listed in the grid cells nearest the point (-1 when none is).
+    [[nodiscard]] int32_t NearbyPolygon(NavMath::Ground p, uint32_t regionMask) const;
     [[nodiscard]] std::vector<NavMath::Ground> Funnel(NavMath::Ground start, NavMath::Ground goal,
                                                       const std::vector<int32_t>& corridor) const;
 

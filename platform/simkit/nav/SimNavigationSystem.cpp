@@ -103,7 +103,14 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
         while (idx < count - 1 && FixedVector3::GroundDistanceAtMost(pos, wp.Get(idx), SimNavigationSystem::CornerTolerance)) ++idx;
         a.WaypointIndex = idx;
         const FixedVector3 target = wp.Get(idx);
-        const FixedPoint remaining = FixedVector3::GroundDistance(pos, target);
+        const NavMath::Ground dir{target.X.RawValue - NavMath::Bound(pos.X.RawValue, NavMath::QueryLimitRaw),
+                                  target.Z.RawValue - NavMath::Bound(pos.Z.RawValue, NavMath::QueryLimitRaw)};
+        // Within the query bounds (where the system keeps every walker and the mesh its waypoints) the
+        // distance is dir's length: one root serves the arrival test and the velocity.
+        auto within = [](FixedPoint v) { return NavMath::Bound(v.RawValue, NavMath::QueryLimitRaw) == v.RawValue; };
+        const bool bounded = within(pos.X) && within(pos.Z) && within(target.X) && within(target.Z);
+        const int64_t length = NavMath::Length(dir);
+        const FixedPoint remaining = bounded ? FixedPoint::FromRaw(length) : FixedVector3::GroundDistance(pos, target);
         if (idx == count - 1 && remaining <= ArrivalReach(a)) {
             if (a.PathCut && attempt == 0) {  // the end of a piece: plan the rest from here
                 a.PathPending = true;
@@ -115,9 +122,7 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
         // Speeds beyond 2^15 units/s are data errors: kept within it so nothing can overflow.
         FixedPoint speed = FixedPoint::FromRaw(std::clamp<int64_t>(m.steering->MaxSpeed.RawValue, 0, int64_t{1} << 31));
         if (dt.RawValue > 0) speed = std::min(speed, remaining / dt);
-        const NavMath::Ground dir{target.X.RawValue - NavMath::Bound(pos.X.RawValue, NavMath::QueryLimitRaw),
-                                  target.Z.RawValue - NavMath::Bound(pos.Z.RawValue, NavMath::QueryLimitRaw)};
-        const NavMath::Ground v = NavMath::WithLength(dir, speed.RawValue);
+        const NavMath::Ground v = NavMath::WithLength(dir, speed.RawValue, length);
         FixedVector2 wanted{FixedPoint::FromRaw(v.x), FixedPoint::FromRaw(v.z)};
         if (a.Acceleration.RawValue > 0) wanted = FixedVector2::MoveTowards(m.steering->Velocity, wanted, a.Acceleration * dt);
         m.velocity = wanted;
