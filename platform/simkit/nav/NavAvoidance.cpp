@@ -45,7 +45,7 @@ struct Pre {
         const Ground away = dist == 0 ? (u == Ground{0, 0} ? rest : RightOf(u)) : Ground{-d.x, -d.z};
         int64_t speed = NavMath::Quotient(i128{reach - dist} << FixedPoint::FractionBits, dt);
         speed = std::min(speed, a.maxSpeed);
-        return NavMath::WithLength(away, speed);
+        return dist == 0 ? NavMath::WithLength(away, speed) : NavMath::WithLength(away, speed, dist);  // |-d| is dist
     }
     const i128 uu = NavMath::LengthSq(u);
     const i128 du = NavMath::Dot(d, u);
@@ -68,7 +68,7 @@ struct Pre {
     const int64_t t = std::max<int64_t>(tRaw, dt);
     int64_t speed = NavMath::Quotient(i128{reach - miss} << FixedPoint::FractionBits, t);
     speed = std::min(speed, a.maxSpeed);
-    return NavMath::WithLength(away, speed);
+    return miss == 0 ? NavMath::WithLength(away, speed) : NavMath::WithLength(away, speed, miss);  // |-c| is miss
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ std::optional<SimNavMesh> SimNavMesh::Create(SimNavMeshData data, std::string* e
         const int64_t extent = std::max(hi.x - lo.x, hi.z - lo.z);
         mesh.gridMin_ = lo;
         mesh.cellSize_ = std::max<int64_t>(1, extent / GridCellsPerSide + 1);
+        mesh.cellOf_ = NavMath::Divider(mesh.cellSize_);
         mesh.gridW_ = static_cast<int32_t>((hi.x - lo.x) / mesh.cellSize_ + 1);
         mesh.gridH_ = static_cast<int32_t>((hi.z - lo.z) / mesh.cellSize_ + 1);
         mesh.cells_.assign(static_cast<size_t>(mesh.gridW_) * static_cast<size_t>(mesh.gridH_), {});
@@ -234,7 +235,7 @@ int32_t SimNavMesh::FindPolygon(const FixedVector3& point, uint32_t regionMask) 
     if (cells_.empty()) return -1;
     const Ground pt{NavMath::Bound(point.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(point.Z.RawValue, NavMath::QueryLimitRaw)};
     if (pt.x < gridMin_.x || pt.z < gridMin_.z) return -1;
-    const int64_t cx = (pt.x - gridMin_.x) / cellSize_, cz = (pt.z - gridMin_.z) / cellSize_;
+    const int64_t cx = cellOf_(pt.x - gridMin_.x), cz = cellOf_(pt.z - gridMin_.z);
     if (cx >= gridW_ || cz >= gridH_) return -1;
     const size_t cell = static_cast<size_t>(cz) * static_cast<size_t>(gridW_) + static_cast<size_t>(cx);
     // The first listed polygon holding the whole cell is the answer wherever its region is asked for.

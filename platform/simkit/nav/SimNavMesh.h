@@ -124,6 +124,7 @@ private:
     // Uniform grid over the bounds; each cell lists, ascending, the polygons whose box overlaps it.
     NavMath::Ground gridMin_;
     int64_t cellSize_ = 1;
+    NavMath::Divider cellOf_;  // by cellSize_
     int32_t gridW_ = 0, gridH_ = 0;
     std::vector<std::vector<int32_t>> cells_;
     // Per cell: its first listed polygon when that polygon holds every point of the cell, else -1.

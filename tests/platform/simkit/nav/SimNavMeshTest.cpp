@@ -33,6 +33,22 @@ TEST(NavJsonTest, DecimalLiteralsBecomeExactRawValues) {
     }
 }
 
+// Around every multiple of the divisor (where a quotient one short would show) and at the top of the range.
+TEST(NavMathTest, DividerGivesTheQuotient) {
+    const int64_t divisors[] = {1, 2, 3, 7, 65536, 65537, 1048576 + 12345, (int64_t{1} << 31) - 1, (int64_t{1} << 40) + 3, (int64_t{1} << 62) + 1};
+    for (const int64_t d : divisors) {
+        const NavMath::Divider divide(d);
+        std::vector<int64_t> values = {0, 1, INT64_MAX, INT64_MAX - 1, int64_t{1} << 62};
+        for (const int64_t k : {int64_t{1}, int64_t{2}, int64_t{3}, int64_t{1000}, int64_t{123457}, int64_t{1} << 20, INT64_MAX / d})
+            if (k <= INT64_MAX / d)
+                for (const int64_t step : {-1, 0, 1}) values.push_back(k * d + step);
+        for (const int64_t n : values) {
+            if (n < 0) continue;
+            EXPECT_EQ(divide(n), n / d) << n << " / " << d;
+        }
+    }
+}
+
 TEST(NavMathTest, IntegerSquareRootIsTheFloorEverywhere) {
     using NavMath::i128;
     const i128 values[] = {0, 1, 2, 3, 4, 15, 16, 17, (i128{1} << 62) - 1, (i128{1} << 64) - 1, i128{1} << 64, (i128{1} << 64) + 1,
