@@ -27,6 +27,8 @@ struct Pre {
     Ground p, v;
     int64_t speed, radius, maxSpeed;
     int64_t rangeTerm;  // radius + speed over the horizon: a pair's range is the sum of the two
+    int64_t yields;     // priority when moving; standing, above any: others give way to it fully
+    uint32_t avoids;    // mask when moving, else 0
     uint32_t mask;
     int32_t layer, priority;
     uint32_t index;
@@ -149,7 +151,7 @@ void ScanPairs(const Buckets& grid, int64_t stripWidth, int64_t dt, int64_t hori
         const bool own = a.layer >= 0 && a.layer <= 31;
         // Whether a's layer is in a mask: (mask >> aLayerBit) & ownBit.
         const uint32_t aLayerBit = own ? static_cast<uint32_t>(a.layer) : 0, ownBit = own ? 1 : 0;
-        const uint32_t avoids = a.moving ? a.mask : 0;
+        const uint32_t avoids = a.avoids;
         uint32_t layers = avoids | (own ? grid.avoidedFrom[static_cast<size_t>(a.layer)] : 0);
         if (own) layers &= ~((uint32_t{1} << a.layer) - 1);  // earlier layers met this pair already
         const Ground p = a.p;
@@ -178,8 +180,8 @@ void ScanPairs(const Buckets& grid, int64_t stripWidth, int64_t dt, int64_t hori
                     const Ground d = o.p - p;
                     if (d.z > bound || d.z < -bound) continue;
                     // a stays clear of a standing o, and of a moving one of no lower priority (halved when equal).
-                    const bool ab = (((avoids >> o.layer) & 1) != 0) & !(o.moving & (a.priority > o.priority));
-                    const bool ba = o.moving & (((o.mask >> aLayerBit) & ownBit) != 0) & !(a.moving & (o.priority > a.priority));
+                    const bool ab = (((avoids >> o.layer) & 1) != 0) & (a.priority <= o.yields);
+                    const bool ba = (((o.avoids >> aLayerBit) & ownBit) != 0) & (o.priority <= a.yields);
                     if (!(ab | ba) || !MayPush<W>(a, o, d)) [[likely]]
                         continue;
                     const i128 dd = NavMath::LengthSq(d);
@@ -225,6 +227,8 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         q.rangeTerm = RangeTerm(q.radius, q.speed);
         q.maxSpeed = Speed(a.MaxSpeed);
         q.mask = a.Mask;
+        q.avoids = a.Moving ? a.Mask : 0;
+        q.yields = a.Moving ? int64_t{a.Priority} : INT64_MAX;
         q.layer = a.Layer;
         q.priority = a.Priority;
         q.index = static_cast<uint32_t>(i);
