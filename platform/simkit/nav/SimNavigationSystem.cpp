@@ -66,8 +66,8 @@ struct LastFacings : FrameScratch {
 };
 
 // The agent's rotation after turning toward its velocity by at most step degrees.
-FixedQuaternion TurnToward(Frame& frame, EntityHandle entity, FixedQuaternion from, FixedVector2 velocity, FixedPoint step) {
-    auto& facings = frame.Scratch<LastFacings>().byEntity;
+FixedQuaternion TurnToward(std::vector<LastFacings::Facing>& facings, EntityHandle entity, FixedQuaternion from, FixedVector2 velocity,
+                           FixedPoint step) {
     const auto index = static_cast<size_t>(entity.Index);
     if (index >= facings.size()) facings.resize(index + 1);
     LastFacings::Facing& last = facings[index];
@@ -137,6 +137,7 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
 void SimNavigationSystem::Update(Frame& frame) {
     const FixedPoint dt = frame.DeltaTime();
     std::vector<Mover> movers;
+    movers.reserve(static_cast<size_t>(frame.ComponentCount<SimPathAgent>()));
     for (auto& f : frame.Filter<EntityTransform, SimPathAgent, SimSteering>()) {
         SimPathAgent* agent = f.Get<SimPathAgent>();
         if (!agent->Active) continue;
@@ -150,6 +151,8 @@ void SimNavigationSystem::Update(Frame& frame) {
     // Avoidance over everyone with a disc; movers and the avoidance filter are both in index order.
     std::vector<NavAvoidanceAgent> discs;
     std::vector<int32_t> moverOfDisc;
+    discs.reserve(static_cast<size_t>(frame.ComponentCount<SimAvoidance>()));
+    moverOfDisc.reserve(discs.capacity());
     size_t mi = 0;
     for (auto& f : frame.Filter<EntityTransform, SimAvoidance>()) {
         while (mi < movers.size() && movers[mi].entity.Index < f.Entity.Index) ++mi;
@@ -178,6 +181,9 @@ void SimNavigationSystem::Update(Frame& frame) {
         }
     }
 
+    // The turn cache sized once for the highest walker (movers are in index order).
+    auto& facings = frame.Scratch<LastFacings>().byEntity;
+    if (facings.size() <= static_cast<size_t>(movers.back().entity.Index)) facings.resize(static_cast<size_t>(movers.back().entity.Index) + 1);
     for (Mover& m : movers) {
         FixedVector3 next = m.transform->Position;
         next.X = FixedPoint::FromRaw(NavMath::Bound(next.X.RawValue, NavMath::QueryLimitRaw));
@@ -191,7 +197,7 @@ void SimNavigationSystem::Update(Frame& frame) {
         m.transform->Position = next;
         m.steering->Velocity = m.velocity;
         if (m.agent->AngularSpeed.RawValue > 0 && m.velocity != FixedVector2::Zero) {
-            m.transform->Rotation = TurnToward(frame, m.entity, m.transform->Rotation, m.velocity, m.agent->AngularSpeed * dt);
+            m.transform->Rotation = TurnToward(facings, m.entity, m.transform->Rotation, m.velocity, m.agent->AngularSpeed * dt);
         }
         // Arrival in this very tick.
         SimPathAgent& a = *m.agent;
