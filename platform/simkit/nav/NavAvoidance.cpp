@@ -116,9 +116,14 @@ bool MayPush(const Pre& a, const Pre& b, Ground d) {
 // 0..31) that avoid others come first, as layer "-1", so that they scan every layer forward.
 struct Buckets {
     struct Bucket {
-        int64_t strip;
+        int64_t strip;  // above the lowest
         uint32_t begin, end;  // into the sorted agents
     };
+    // Strips of ground Z counted from the lowest agent's, which starts at base: a point's strip above
+    // it is (z - base) / width for z >= base, by the divider (no division per agent).
+    int64_t base = 0;
+    NavMath::Divider strip;
+    [[nodiscard]] int64_t StripAbove(int64_t z) const { return z < base ? 0 : strip(z - base); }
     std::vector<Pre> agents;
     std::vector<uint32_t> bucketOf;  // per sorted agent
     std::vector<Bucket> buckets;
@@ -145,7 +150,7 @@ const Pre* FirstAtOrAfter(const Pre* first, const Pre* end, int64_t x) {
 // later agents of its strip and those of the strips above; in a later layer those of every strip in
 // reach. Each direction a rule asks for gets Push's correction, weighted by the priorities.
 template <class W>
-void ScanPairs(const Buckets& grid, int64_t stripWidth, int64_t dt, int64_t horizon, std::span<Ground> corrections) {
+void ScanPairs(const Buckets& grid, int64_t dt, int64_t horizon, std::span<Ground> corrections) {
     for (uint32_t k = 0; k < grid.agents.size(); ++k) {
         const Pre& a = grid.agents[k];
         const bool own = a.layer >= 0 && a.layer <= 31;
@@ -163,8 +168,8 @@ void ScanPairs(const Buckets& grid, int64_t stripWidth, int64_t dt, int64_t hori
             if (b == last) continue;
             // No agent of this layer farther than this along X or Z is in range (a pair's range is never larger).
             const int64_t bound = a.rangeTerm + grid.maxRangeTerm[layer + 1];
-            const int64_t lowStrip = FloorDiv(p.z - bound, stripWidth);
-            const int64_t highStrip = FloorDiv(p.z + bound, stripWidth);
+            const int64_t lowStrip = grid.StripAbove(p.z - bound);  // none lies below the lowest
+            const int64_t highStrip = grid.StripAbove(p.z + bound);
             for (; b < last && grid.buckets[b].strip <= highStrip; ++b) {
                 const Buckets::Bucket& bucket = grid.buckets[b];
                 if (bucket.strip < lowStrip) continue;
@@ -244,8 +249,10 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     {
         // One sort key each: layer + 1 (6 bits), strip above the lowest (42), X above -2^40 (42), index (32).
         // Agents in no mask's layer take part only when they avoid others (as layer "-1").
-        int64_t lowStrip = INT64_MAX;
-        for (const Pre& q : pre) lowStrip = std::min(lowStrip, FloorDiv(q.p.z, stripWidth));
+        int64_t lowZ = INT64_MAX;
+        for (const Pre& q : pre) lowZ = std::min(lowZ, q.p.z);
+        grid.base = FloorDiv(lowZ, stripWidth) * stripWidth;
+        grid.strip = NavMath::Divider(stripWidth);
         std::vector<unsigned __int128> keys;
         keys.reserve(n);
         for (const Pre& q : pre) {
@@ -254,7 +261,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             if (q.moving && q.mask != 0 && own)
                 for (uint32_t m = q.mask; m != 0; m &= m - 1) grid.avoidedFrom[static_cast<size_t>(__builtin_ctz(m))] |= uint32_t{1} << q.layer;
             keys.push_back(static_cast<unsigned __int128>(own ? q.layer + 1 : 0) << 116 |
-                           static_cast<unsigned __int128>(FloorDiv(q.p.z, stripWidth) - lowStrip) << 74 |
+                           static_cast<unsigned __int128>(grid.StripAbove(q.p.z)) << 74 |
                            static_cast<unsigned __int128>(q.p.x + NavMath::QueryLimitRaw) << 32 | q.index);
         }
         std::sort(keys.begin(), keys.end());
@@ -264,7 +271,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         for (size_t k = 0; k < keys.size(); ++k) {
             const Pre& q = pre[static_cast<uint32_t>(keys[k])];
             const auto at = static_cast<size_t>(keys[k] >> 116);
-            const int64_t strip = static_cast<int64_t>(static_cast<uint64_t>(keys[k] >> 74) & ((uint64_t{1} << 42) - 1)) + lowStrip;
+            const auto strip = static_cast<int64_t>(static_cast<uint64_t>(keys[k] >> 74) & ((uint64_t{1} << 42) - 1));
             if (k == 0 || (keys[k] >> 74) != (keys[k - 1] >> 74)) {
                 while (group <= at) grid.firstBucket[group++] = static_cast<uint32_t>(grid.buckets.size());
                 grid.buckets.push_back({strip, static_cast<uint32_t>(k), static_cast<uint32_t>(k)});
@@ -283,9 +290,9 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
     // product of the pair tests fits 64 bits.
     std::vector<Ground> corrections(n);
     if (maxRangeTerm < (int64_t{1} << 29)) {
-        ScanPairs<int64_t>(grid, stripWidth, dt, horizon, corrections);
+        ScanPairs<int64_t>(grid, dt, horizon, corrections);
     } else {
-        ScanPairs<i128>(grid, stripWidth, dt, horizon, corrections);
+        ScanPairs<i128>(grid, dt, horizon, corrections);
     }
     for (size_t i = 0; i < n; ++i) {
         const Pre& a = pre[i];
