@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ int64_t Speed(FixedPoint s) { return std::clamp<int64_t>(s.RawValue, 0, MaxSpeed
 struct Pre {
     Ground p, v;
     int64_t speed, radius, maxSpeed;
+    int64_t rangeTerm;  // radius + speed over the horizon: a pair's range is the sum of the two
+    int64_t yields;     // priority when moving; standing, above any: others give way to it fully
+    uint32_t avoids;    // mask when moving, else 0
     uint32_t mask;
     int32_t layer, priority;
     uint32_t index;
@@ -43,7 +47,7 @@ struct Pre {
         const Ground away = dist == 0 ? (u == Ground{0, 0} ? rest : RightOf(u)) : Ground{-d.x, -d.z};
         int64_t speed = NavMath::Quotient(i128{reach - dist} << FixedPoint::FractionBits, dt);
         speed = std::min(speed, a.maxSpeed);
-        return NavMath::WithLength(away, speed);
+        return dist == 0 ? NavMath::WithLength(away, speed) : NavMath::WithLength(away, speed, dist);  // |-d| is dist
     }
     const i128 uu = NavMath::LengthSq(u);
     const i128 du = NavMath::Dot(d, u);
@@ -66,7 +70,7 @@ struct Pre {
     const int64_t t = std::max<int64_t>(tRaw, dt);
     int64_t speed = NavMath::Quotient(i128{reach - miss} << FixedPoint::FractionBits, t);
     speed = std::min(speed, a.maxSpeed);
-    return NavMath::WithLength(away, speed);
+    return miss == 0 ? NavMath::WithLength(away, speed) : NavMath::WithLength(away, speed, miss);  // |-c| is miss
 }
 
 }  // namespace
@@ -75,19 +79,132 @@ namespace {
 // Floor of v / w for w > 0 (strips below zero included).
 int64_t FloorDiv(int64_t v, int64_t w) { return v >= 0 ? v / w : -((-v + w - 1) / w); }
 
-// The agents others may avoid (layer 0..31), grouped by layer, then by strip of ground Z, then sorted
-// by ground X: a scan visits only the layers in its mask and the strips within its reach.
+// The horizon in whole seconds: a pair's range is then the sum of one term per agent (radius plus
+// speed times the horizon, with no rounding) and the time test a plain product.
+constexpr int64_t HorizonSeconds = NavAvoidance::Horizon.RawValue >> FixedPoint::FractionBits;
+static_assert(NavAvoidance::Horizon.RawValue == HorizonSeconds << FixedPoint::FractionBits);
+int64_t RangeTerm(int64_t radius, int64_t speed) { return radius + HorizonSeconds * speed; }
+
+// Whether Push can give a (or b) anything: its first answers (out of range; apart and not closing in,
+// or not before the horizon; surely clear) told from products alone, exact in W. The pair's values are
+// symmetric (d and u both change sign when a and b swap), so one test serves both directions.
+// With W = int64_t the caller guarantees the offsets and velocities below 2^30 (every product fits).
+template <class W>
+bool MayPush(const Pre& a, const Pre& b, Ground d) {
+    const int64_t range = a.rangeTerm + b.rangeTerm, reach = a.radius + b.radius;
+    const Ground u = a.v - b.v;
+    const W dd = W{d.x} * d.x + W{d.z} * d.z;
+    const W uu = W{u.x} * u.x + W{u.z} * u.z;
+    const W du = W{d.x} * u.x + W{d.z} * u.z;
+    const bool inRange = dd <= W{range} * range;
+    const bool overlap = dd < W{reach} * reach;
+    const bool closing = (uu != 0) & (du > 0) & (du <= W{HorizonSeconds} * uu);
+    const int64_t margin = reach + 2;
+    bool clear;
+    if constexpr (std::is_same_v<W, int64_t>) {
+        // Push's test dd uu - du^2 > margin^2 uu, with dd uu - du^2 = (d x u)^2 (exact in integers).
+        const int64_t cross = d.x * u.z - d.z * u.x;
+        clear = i128{cross} * cross > i128{margin * margin} * uu;
+    } else {
+        clear = dd < (i128{1} << 62) && uu < (i128{1} << 62) && dd * uu - du * du > i128{margin} * margin * uu;
+    }
+    return inRange & (overlap | (closing & !clear));
+}
+
+// The agents in one array sorted by layer, then by strip of ground Z, then by ground X: a scan visits
+// only the layers it needs and the strips within its reach. Agents in no layer a mask can name (outside
+// 0..31) that avoid others come first, as layer "-1", so that they scan every layer forward.
 struct Buckets {
     struct Bucket {
-        int64_t strip;
+        int64_t strip;  // above the lowest
         uint32_t begin, end;  // into the sorted agents
     };
+    // Strips of ground Z counted from the lowest agent's, which starts at base: a point's strip above
+    // it is (z - base) / width for z >= base, by the divider (no division per agent).
+    int64_t base = 0;
+    NavMath::Divider strip;
+    [[nodiscard]] int64_t StripAbove(int64_t z) const { return z < base ? 0 : strip(z - base); }
     std::vector<Pre> agents;
+    std::vector<uint32_t> bucketOf;  // per sorted agent
     std::vector<Bucket> buckets;
-    // Per layer: its buckets [first, last) and the largest radius and speed among its agents.
-    std::array<uint32_t, 33> firstBucket{};
-    std::array<int64_t, 32> maxRadius{}, maxSpeed{};
+    // Per layer + 1: its buckets [first, last) and the largest range term among its agents.
+    std::array<uint32_t, 34> firstBucket{};
+    std::array<int64_t, 33> maxRangeTerm{};
+    // Per layer: the layers holding a mover that avoids it.
+    std::array<uint32_t, 32> avoidedFrom{};
 };
+
+// The first agent in [first, end) (sorted by X) at or beyond x, by halving without branches.
+const Pre* FirstAtOrAfter(const Pre* first, const Pre* end, int64_t x) {
+    size_t count = static_cast<size_t>(end - first);
+    while (count > 0) {
+        const size_t half = count / 2;
+        const bool before = first[half].p.x < x;
+        first = before ? first + half + 1 : first;
+        count = before ? count - half - 1 : half;
+    }
+    return first;
+}
+
+// Every pair in reach is met once, from the agent earlier in the sorted array: in its own layer the
+// later agents of its strip and those of the strips above; in a later layer those of every strip in
+// reach. Each direction a rule asks for gets Push's correction, weighted by the priorities.
+template <class W>
+void ScanPairs(const Buckets& grid, int64_t dt, int64_t horizon, std::span<Ground> corrections) {
+    for (uint32_t k = 0; k < grid.agents.size(); ++k) {
+        const Pre& a = grid.agents[k];
+        const bool own = a.layer >= 0 && a.layer <= 31;
+        // Whether a's layer is in a mask: (mask >> aLayerBit) & ownBit.
+        const uint32_t aLayerBit = own ? static_cast<uint32_t>(a.layer) : 0, ownBit = own ? 1 : 0;
+        const uint32_t avoids = a.avoids;
+        uint32_t layers = avoids | (own ? grid.avoidedFrom[static_cast<size_t>(a.layer)] : 0);
+        if (own) layers &= ~((uint32_t{1} << a.layer) - 1);  // earlier layers met this pair already
+        const Ground p = a.p;
+        for (; layers != 0; layers &= layers - 1) {
+            const auto layer = static_cast<size_t>(__builtin_ctz(layers));
+            const bool same = own && layer == static_cast<size_t>(a.layer);
+            uint32_t b = same ? grid.bucketOf[k] : grid.firstBucket[layer + 1];
+            const uint32_t last = grid.firstBucket[layer + 2];
+            if (b == last) continue;
+            // No agent of this layer farther than this along X or Z is in range (a pair's range is never larger).
+            const int64_t bound = a.rangeTerm + grid.maxRangeTerm[layer + 1];
+            const int64_t lowStrip = grid.StripAbove(p.z - bound);  // none lies below the lowest
+            const int64_t highStrip = grid.StripAbove(p.z + bound);
+            for (; b < last && grid.buckets[b].strip <= highStrip; ++b) {
+                const Buckets::Bucket& bucket = grid.buckets[b];
+                if (bucket.strip < lowStrip) continue;
+                const Pre* first = grid.agents.data() + bucket.begin;
+                const Pre* end = grid.agents.data() + bucket.end;
+                if (same && b == grid.bucketOf[k]) {
+                    first = grid.agents.data() + k + 1;
+                } else {
+                    first = FirstAtOrAfter(first, end, p.x - bound);
+                }
+                for (const Pre* it = first; it != end && it->p.x - p.x <= bound; ++it) {
+                    const Pre& o = *it;
+                    const Ground d = o.p - p;
+                    if (d.z > bound || d.z < -bound) continue;
+                    // a stays clear of a standing o, and of a moving one of no lower priority (halved when equal).
+                    const bool ab = (((avoids >> o.layer) & 1) != 0) & (a.priority <= o.yields);
+                    const bool ba = (((o.avoids >> aLayerBit) & ownBit) != 0) & (o.priority <= a.yields);
+                    if (!(ab | ba) || !MayPush<W>(a, o, d)) [[likely]]
+                        continue;
+                    const i128 dd = NavMath::LengthSq(d);
+                    if (ab) {
+                        const Ground push = Push(a, o, d, dd, dt, horizon);
+                        const int64_t halves = o.moving && a.priority == o.priority ? 1 : 2;
+                        corrections[a.index] = corrections[a.index] + Ground{push.x * halves / 2, push.z * halves / 2};
+                    }
+                    if (ba) {
+                        const Ground push = Push(o, a, Ground{-d.x, -d.z}, dd, dt, horizon);
+                        const int64_t halves = a.moving && a.priority == o.priority ? 1 : 2;
+                        corrections[o.index] = corrections[o.index] + Ground{push.x * halves / 2, push.z * halves / 2};
+                    }
+                }
+            }
+        }
+    }
+}
 }  // namespace
 
 void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint deltaTime, std::span<FixedVector2> velocities) {
@@ -103,62 +220,80 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
         return;
     }
     std::vector<Pre> pre(n);
-    int64_t maxRadius = 0, maxSpeed = 0;
+    int64_t maxRadius = 0, maxSpeed = 0, maxRangeTerm = 0;
     for (size_t i = 0; i < n; ++i) {
         const auto& a = agents[i];
         Pre& q = pre[i];
         q.p = {NavMath::Bound(a.Position.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(a.Position.Y.RawValue, NavMath::QueryLimitRaw)};
         q.v = a.Moving ? Ground{NavMath::Bound(a.DesiredVelocity.X.RawValue, MaxSpeedRaw), NavMath::Bound(a.DesiredVelocity.Y.RawValue, MaxSpeedRaw)}
                        : Ground{0, 0};
-        q.speed = NavMath::Length(q.v);
+        q.speed = a.Moving ? NavMath::Length(q.v) : 0;
         q.radius = Radius(a.Radius);
+        q.rangeTerm = RangeTerm(q.radius, q.speed);
         q.maxSpeed = Speed(a.MaxSpeed);
         q.mask = a.Mask;
+        q.avoids = a.Moving ? a.Mask : 0;
+        q.yields = a.Moving ? int64_t{a.Priority} : INT64_MAX;
         q.layer = a.Layer;
         q.priority = a.Priority;
         q.index = static_cast<uint32_t>(i);
         q.moving = a.Moving;
         maxRadius = std::max(maxRadius, q.radius);
         maxSpeed = std::max(maxSpeed, q.speed);
+        maxRangeTerm = std::max(maxRangeTerm, q.rangeTerm);
     }
-    // Strips a quarter of the farthest any pair can reach: a scan meets at most nine of a layer and
-    // reads at most half a reach beyond its own window along Z.
-    const int64_t stripWidth = std::max<int64_t>((2 * maxRadius + NavMath::Mul(2 * maxSpeed, horizon)) / 4, 1);
+    // Strips half the farthest any pair can reach: a scan meets at most five of a layer and reads at
+    // most a reach beyond its own window along Z (fewer, fuller strips cost less to enter).
+    const int64_t stripWidth = std::max<int64_t>((2 * maxRadius + NavMath::Mul(2 * maxSpeed, horizon)) / 2, 1);
     Buckets grid;
     {
-        // One sort key each: layer (5 bits), strip above the lowest (42), X above -2^40 (42), index (32).
-        int64_t lowStrip = INT64_MAX;
-        for (const Pre& q : pre)
-            if (q.layer >= 0 && q.layer <= 31) lowStrip = std::min(lowStrip, FloorDiv(q.p.z, stripWidth));
+        // One sort key each: layer + 1 (6 bits), strip above the lowest (42), X above -2^40 (42), index (32).
+        // Agents in no mask's layer take part only when they avoid others (as layer "-1").
+        int64_t lowZ = INT64_MAX;
+        for (const Pre& q : pre) lowZ = std::min(lowZ, q.p.z);
+        grid.base = FloorDiv(lowZ, stripWidth) * stripWidth;
+        grid.strip = NavMath::Divider(stripWidth);
         std::vector<unsigned __int128> keys;
         keys.reserve(n);
         for (const Pre& q : pre) {
-            if (q.layer < 0 || q.layer > 31) continue;  // in no one's mask
-            keys.push_back(static_cast<unsigned __int128>(q.layer) << 116 |
-                           static_cast<unsigned __int128>(FloorDiv(q.p.z, stripWidth) - lowStrip) << 74 |
+            const bool own = q.layer >= 0 && q.layer <= 31;
+            if (!own && !(q.moving && q.mask != 0)) continue;
+            if (q.moving && q.mask != 0 && own)
+                for (uint32_t m = q.mask; m != 0; m &= m - 1) grid.avoidedFrom[static_cast<size_t>(__builtin_ctz(m))] |= uint32_t{1} << q.layer;
+            keys.push_back(static_cast<unsigned __int128>(own ? q.layer + 1 : 0) << 116 |
+                           static_cast<unsigned __int128>(grid.StripAbove(q.p.z)) << 74 |
                            static_cast<unsigned __int128>(q.p.x + NavMath::QueryLimitRaw) << 32 | q.index);
         }
         std::sort(keys.begin(), keys.end());
         grid.agents.reserve(keys.size());
-        size_t layer = 0;
+        grid.bucketOf.reserve(keys.size());
+        size_t group = 0;
         for (size_t k = 0; k < keys.size(); ++k) {
             const Pre& q = pre[static_cast<uint32_t>(keys[k])];
-            const auto at = static_cast<size_t>(q.layer);
-            const int64_t strip = static_cast<int64_t>(static_cast<uint64_t>(keys[k] >> 74) & ((uint64_t{1} << 42) - 1)) + lowStrip;
+            const auto at = static_cast<size_t>(keys[k] >> 116);
+            const auto strip = static_cast<int64_t>(static_cast<uint64_t>(keys[k] >> 74) & ((uint64_t{1} << 42) - 1));
             if (k == 0 || (keys[k] >> 74) != (keys[k - 1] >> 74)) {
-                while (layer <= at) grid.firstBucket[layer++] = static_cast<uint32_t>(grid.buckets.size());
+                while (group <= at) grid.firstBucket[group++] = static_cast<uint32_t>(grid.buckets.size());
                 grid.buckets.push_back({strip, static_cast<uint32_t>(k), static_cast<uint32_t>(k)});
             }
             ++grid.buckets.back().end;
-            grid.maxRadius[at] = std::max(grid.maxRadius[at], q.radius);
-            grid.maxSpeed[at] = std::max(grid.maxSpeed[at], q.speed);
+            grid.maxRangeTerm[at] = std::max(grid.maxRangeTerm[at], q.rangeTerm);
+            grid.bucketOf.push_back(static_cast<uint32_t>(grid.buckets.size() - 1));
             grid.agents.push_back(q);
         }
-        while (layer <= 32) grid.firstBucket[layer++] = static_cast<uint32_t>(grid.buckets.size());
+        while (group <= 33) grid.firstBucket[group++] = static_cast<uint32_t>(grid.buckets.size());
     }
 
-    // The corrections of one agent are summed exactly in integers, so the order in which its neighbours
-    // are met does not matter, nor does skipping those that cannot reach it.
+    // The corrections of one agent are summed exactly in integers, so the order in which its pairs are
+    // met does not matter, nor does skipping those that cannot reach it. Offsets within a scan window
+    // stay below twice the largest range term, velocities below it: under 2^29 (any battle's), every
+    // product of the pair tests fits 64 bits.
+    std::vector<Ground> corrections(n);
+    if (maxRangeTerm < (int64_t{1} << 29)) {
+        ScanPairs<int64_t>(grid, dt, horizon, corrections);
+    } else {
+        ScanPairs<i128>(grid, dt, horizon, corrections);
+    }
     for (size_t i = 0; i < n; ++i) {
         const Pre& a = pre[i];
         if (!a.moving) {
@@ -169,50 +304,7 @@ void NavAvoidance::Resolve(std::span<const NavAvoidanceAgent> agents, FixedPoint
             velocities[i] = agents[i].DesiredVelocity;
             continue;
         }
-        const Ground p = a.p;
-        Ground correction{0, 0};
-        for (uint32_t mask = a.mask; mask != 0; mask &= mask - 1) {
-            const auto layer = static_cast<size_t>(__builtin_ctz(mask));
-            uint32_t b = grid.firstBucket[layer];
-            const uint32_t last = grid.firstBucket[layer + 1];
-            if (b == last) continue;
-            // No agent of this layer farther than this along X or Z can come within reach in the
-            // horizon (the pair's own range, below, is never larger).
-            const int64_t bound = a.radius + grid.maxRadius[layer] + NavMath::Mul(a.speed + grid.maxSpeed[layer], horizon);
-            const int64_t lowStrip = FloorDiv(p.z - bound, stripWidth);
-            const int64_t highStrip = FloorDiv(p.z + bound, stripWidth);
-            for (; b < last && grid.buckets[b].strip <= highStrip; ++b) {
-                const Buckets::Bucket& bucket = grid.buckets[b];
-                if (bucket.strip < lowStrip) continue;
-                const Pre* first = grid.agents.data() + bucket.begin;
-                const Pre* end = grid.agents.data() + bucket.end;
-                first = std::partition_point(first, end, [&](const Pre& q) { return q.p.x < p.x - bound; });
-                for (const Pre* it = first; it != end && it->p.x - p.x <= bound; ++it) {
-                    const Pre& o = *it;
-                    const Ground d = o.p - p;
-                    if (d.z > bound || d.z < -bound || o.index == a.index) continue;
-                    int64_t halves = 2;  // share of the correction, in halves
-                    if (o.moving) {
-                        if (a.priority > o.priority) continue;
-                        if (a.priority == o.priority) halves = 1;
-                    }
-                    const int64_t range = a.radius + o.radius + NavMath::Mul(a.speed + o.speed, horizon);
-                    const i128 dd = NavMath::LengthSq(d);
-                    if (dd > i128{range} * range) continue;  // cannot meet within the horizon
-                    if (const int64_t reach = a.radius + o.radius; dd >= i128{reach} * reach) {
-                        // Apart and not closing in, or not before the horizon: Push's first answers
-                        // (no correction), told here without the call.
-                        const Ground u = a.v - o.v;
-                        const i128 uu = NavMath::LengthSq(u);
-                        const i128 du = NavMath::Dot(d, u);
-                        if (uu == 0 || du <= 0 || (du << FixedPoint::FractionBits) > i128{horizon} * uu) continue;
-                    }
-                    const Ground push = Push(a, o, d, dd, dt, horizon);
-                    correction = correction + Ground{push.x * halves / 2, push.z * halves / 2};
-                }
-            }
-        }
-        Ground out = a.v + correction;
+        Ground out = a.v + corrections[i];
         if (NavMath::LengthSq(out) > i128{a.maxSpeed} * a.maxSpeed) out = NavMath::WithLength(out, a.maxSpeed);
         velocities[i] = {FixedPoint::FromRaw(out.x), FixedPoint::FromRaw(out.z)};
     }

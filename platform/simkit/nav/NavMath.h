@@ -79,12 +79,13 @@ constexpr int64_t MulDiv(int64_t a, i128 num, i128 den) {
     return Quotient(i128{a} * num, den);
 }
 
-// Scales a vector to the given raw length (zero vector stays zero).
-constexpr Ground WithLength(Ground v, int64_t length) {
-    int64_t len = Length(v);
+// Scales a vector of the known raw length len (Length(v)) to the given raw length (zero stays zero).
+constexpr Ground WithLength(Ground v, int64_t length, int64_t len) {
     if (len == 0) return {0, 0};
     return {MulDiv(v.x, length, len), MulDiv(v.z, length, len)};
 }
+// Scales a vector to the given raw length (zero vector stays zero).
+constexpr Ground WithLength(Ground v, int64_t length) { return WithLength(v, length, Length(v)); }
 
 // Closest point to p on the segment a-b; the parameter is clamped to [0, 1] and the
 // result truncated toward zero per component.
@@ -97,6 +98,22 @@ constexpr Ground ClosestOnSegment(Ground p, Ground a, Ground b) {
     if (t >= len2) return b;
     return {a.x + Quotient(i128{ab.x} * t, len2), a.z + Quotient(i128{ab.z} * t, len2)};
 }
+
+// Division of values in [0, 2^63) by a fixed positive divisor, by a multiplication: with
+// m = floor((2^64 - 1) / d), n m / 2^64 lies less than n / 2^64 (below one half) under n / d, so its
+// floor is the quotient or one less, which the remainder tells.
+struct Divider {
+    int64_t divisor = 1;
+    uint64_t magic = ~uint64_t{0};
+    constexpr Divider() = default;
+    constexpr explicit Divider(int64_t d) : divisor(d), magic(~uint64_t{0} / static_cast<uint64_t>(d)) {}
+    constexpr int64_t operator()(int64_t n) const {
+        const auto u = static_cast<uint64_t>(n), d = static_cast<uint64_t>(divisor);
+        auto q = static_cast<uint64_t>((static_cast<unsigned __int128>(u) * magic) >> 64);
+        if (u - q * d >= d) ++q;
+        return static_cast<int64_t>(q);
+    }
+};
 
 // Keeps a raw coordinate within +-limit, so that outside values (a peer's target, say) can never
 // overflow the products above.

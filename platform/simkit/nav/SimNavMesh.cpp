@@ -151,6 +151,7 @@ std::optional<SimNavMesh> SimNavMesh::Create(SimNavMeshData data, std::string* e
         const int64_t extent = std::max(hi.x - lo.x, hi.z - lo.z);
         mesh.gridMin_ = lo;
         mesh.cellSize_ = std::max<int64_t>(1, extent / GridCellsPerSide + 1);
+        mesh.cellOf_ = NavMath::Divider(mesh.cellSize_);
         mesh.gridW_ = static_cast<int32_t>((hi.x - lo.x) / mesh.cellSize_ + 1);
         mesh.gridH_ = static_cast<int32_t>((hi.z - lo.z) / mesh.cellSize_ + 1);
         mesh.cells_.assign(static_cast<size_t>(mesh.gridW_) * static_cast<size_t>(mesh.gridH_), {});
@@ -234,7 +235,7 @@ int32_t SimNavMesh::FindPolygon(const FixedVector3& point, uint32_t regionMask) 
     if (cells_.empty()) return -1;
     const Ground pt{NavMath::Bound(point.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(point.Z.RawValue, NavMath::QueryLimitRaw)};
     if (pt.x < gridMin_.x || pt.z < gridMin_.z) return -1;
-    const int64_t cx = (pt.x - gridMin_.x) / cellSize_, cz = (pt.z - gridMin_.z) / cellSize_;
+    const int64_t cx = cellOf_(pt.x - gridMin_.x), cz = cellOf_(pt.z - gridMin_.z);
     if (cx >= gridW_ || cz >= gridH_) return -1;
     const size_t cell = static_cast<size_t>(cz) * static_cast<size_t>(gridW_) + static_cast<size_t>(cx);
     // The first listed polygon holding the whole cell is the answer wherever its region is asked for.
@@ -288,6 +289,27 @@ std::optional<FixedPoint> SimNavMesh::GroundHeight(const FixedVector3& point) co
     return PolygonHeight(pi, point.X, point.Z);
 }
 
+int32_t SimNavMesh::NearbyPolygon(Ground pt, uint32_t regionMask) const {
+    if (cells_.empty()) return -1;
+    // The point's cell (the nearest one when outside the grid), then rings of cells around it.
+    const int64_t cx = std::clamp<int64_t>((pt.x - gridMin_.x) / cellSize_, 0, gridW_ - 1);
+    const int64_t cz = std::clamp<int64_t>((pt.z - gridMin_.z) / cellSize_, 0, gridH_ - 1);
+    auto listed = [&](int64_t x, int64_t z) {
+        if (x < 0 || x >= gridW_ || z < 0 || z >= gridH_) return -1;
+        for (int32_t pi : cells_[static_cast<size_t>(z * gridW_ + x)])
+            if (InMask(regionMask, polys_[static_cast<size_t>(pi)].region)) return pi;
+        return -1;
+    };
+    for (int64_t r = 0; r < std::max(gridW_, gridH_); ++r) {
+        for (int64_t z = cz - r; z <= cz + r; ++z) {
+            const bool edge = z == cz - r || z == cz + r;
+            for (int64_t x = cx - r; x <= cx + r; x += edge || r == 0 ? 1 : 2 * r)
+                if (const int32_t pi = listed(x, z); pi >= 0) return pi;
+        }
+    }
+    return -1;
+}
+
 SimNavMeshPoint SimNavMesh::Clamp(const FixedVector3& point, uint32_t regionMask) const {
     SimNavMeshPoint out;
     out.Position = point;
@@ -298,21 +320,29 @@ SimNavMeshPoint SimNavMesh::Clamp(const FixedVector3& point, uint32_t regionMask
         return out;
     }
     const Ground pt{NavMath::Bound(point.X.RawValue, NavMath::QueryLimitRaw), NavMath::Bound(point.Z.RawValue, NavMath::QueryLimitRaw)};
+    // The answer is the first polygon (in order) at the least distance. A polygon near the point,
+    // measured first, bounds that distance, so that far polygons are passed over by their boxes alone.
     i128 bestD = -1;
     Ground best{};
+    if (const int32_t near = NearbyPolygon(pt, regionMask); near >= 0) {
+        best = ClosestOnPolygon(near, pt);
+        bestD = NavMath::DistanceSq(best, pt);
+        out.Polygon = near;
+    }
     for (int32_t pi = 0; pi < PolygonCount(); ++pi) {
         const auto& p = polys_[static_cast<size_t>(pi)];
-        if (!InMask(regionMask, p.region)) continue;
-        // The closest point of a polygon lies within its bounds: bounds no nearer than the best so
-        // far cannot give a strictly nearer point, so the polygon is passed over unmeasured.
+        if (pi == out.Polygon || !InMask(regionMask, p.region)) continue;
+        // The closest point of a polygon lies within its bounds: bounds farther than the best so far
+        // (or as far, for a polygon after the best) cannot give a better one, so it is passed over.
         if (bestD >= 0) {
             const int64_t gx = pt.x < p.min.x ? p.min.x - pt.x : (pt.x > p.max.x ? pt.x - p.max.x : 0);
             const int64_t gz = pt.z < p.min.z ? p.min.z - pt.z : (pt.z > p.max.z ? pt.z - p.max.z : 0);
-            if (NavMath::LengthSq({gx, gz}) >= bestD) continue;
+            const i128 box = NavMath::LengthSq({gx, gz});
+            if (box > bestD || (box == bestD && pi > out.Polygon)) continue;
         }
         const Ground c = ClosestOnPolygon(pi, pt);
         const i128 d = NavMath::DistanceSq(c, pt);
-        if (bestD < 0 || d < bestD) {
+        if (bestD < 0 || d < bestD || (d == bestD && pi < out.Polygon)) {
             bestD = d;
             best = c;
             out.Polygon = pi;

@@ -114,6 +114,8 @@ private:
     [[nodiscard]] NavMath::Ground G(int32_t vertex) const;
     [[nodiscard]] bool Contains(int32_t polygon, NavMath::Ground p) const;
     [[nodiscard]] NavMath::Ground ClosestOnPolygon(int32_t polygon, NavMath::Ground p) const;
+    // Some polygon in the mask listed in the grid cells nearest the point (-1 when none is).
+    [[nodiscard]] int32_t NearbyPolygon(NavMath::Ground p, uint32_t regionMask) const;
     [[nodiscard]] std::vector<NavMath::Ground> Funnel(NavMath::Ground start, NavMath::Ground goal,
                                                       const std::vector<int32_t>& corridor) const;
 
@@ -122,6 +124,7 @@ private:
     // Uniform grid over the bounds; each cell lists, ascending, the polygons whose box overlaps it.
     NavMath::Ground gridMin_;
     int64_t cellSize_ = 1;
+    NavMath::Divider cellOf_;  // by cellSize_
     int32_t gridW_ = 0, gridH_ = 0;
     std::vector<std::vector<int32_t>> cells_;
     // Per cell: its first listed polygon when that polygon holds every point of the cell, else -1.

@@ -66,8 +66,8 @@ struct LastFacings : FrameScratch {
 };
 
 // The agent's rotation after turning toward its velocity by at most step degrees.
-FixedQuaternion TurnToward(Frame& frame, EntityHandle entity, FixedQuaternion from, FixedVector2 velocity, FixedPoint step) {
-    auto& facings = frame.Scratch<LastFacings>().byEntity;
+FixedQuaternion TurnToward(std::vector<LastFacings::Facing>& facings, EntityHandle entity, FixedQuaternion from, FixedVector2 velocity,
+                           FixedPoint step) {
     const auto index = static_cast<size_t>(entity.Index);
     if (index >= facings.size()) facings.resize(index + 1);
     LastFacings::Facing& last = facings[index];
@@ -103,7 +103,14 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
         while (idx < count - 1 && FixedVector3::GroundDistanceAtMost(pos, wp.Get(idx), SimNavigationSystem::CornerTolerance)) ++idx;
         a.WaypointIndex = idx;
         const FixedVector3 target = wp.Get(idx);
-        const FixedPoint remaining = FixedVector3::GroundDistance(pos, target);
+        const NavMath::Ground dir{target.X.RawValue - NavMath::Bound(pos.X.RawValue, NavMath::QueryLimitRaw),
+                                  target.Z.RawValue - NavMath::Bound(pos.Z.RawValue, NavMath::QueryLimitRaw)};
+        // Within the query bounds (where the system keeps every walker and the mesh its waypoints) the
+        // distance is dir's length: one root serves the arrival test and the velocity.
+        auto within = [](FixedPoint v) { return NavMath::Bound(v.RawValue, NavMath::QueryLimitRaw) == v.RawValue; };
+        const bool bounded = within(pos.X) && within(pos.Z) && within(target.X) && within(target.Z);
+        const int64_t length = NavMath::Length(dir);
+        const FixedPoint remaining = bounded ? FixedPoint::FromRaw(length) : FixedVector3::GroundDistance(pos, target);
         if (idx == count - 1 && remaining <= ArrivalReach(a)) {
             if (a.PathCut && attempt == 0) {  // the end of a piece: plan the rest from here
                 a.PathPending = true;
@@ -115,9 +122,7 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
         // Speeds beyond 2^15 units/s are data errors: kept within it so nothing can overflow.
         FixedPoint speed = FixedPoint::FromRaw(std::clamp<int64_t>(m.steering->MaxSpeed.RawValue, 0, int64_t{1} << 31));
         if (dt.RawValue > 0) speed = std::min(speed, remaining / dt);
-        const NavMath::Ground dir{target.X.RawValue - NavMath::Bound(pos.X.RawValue, NavMath::QueryLimitRaw),
-                                  target.Z.RawValue - NavMath::Bound(pos.Z.RawValue, NavMath::QueryLimitRaw)};
-        const NavMath::Ground v = NavMath::WithLength(dir, speed.RawValue);
+        const NavMath::Ground v = NavMath::WithLength(dir, speed.RawValue, length);
         FixedVector2 wanted{FixedPoint::FromRaw(v.x), FixedPoint::FromRaw(v.z)};
         if (a.Acceleration.RawValue > 0) wanted = FixedVector2::MoveTowards(m.steering->Velocity, wanted, a.Acceleration * dt);
         m.velocity = wanted;
@@ -132,6 +137,7 @@ bool Steer(Frame& frame, Mover& m, FixedPoint dt) {
 void SimNavigationSystem::Update(Frame& frame) {
     const FixedPoint dt = frame.DeltaTime();
     std::vector<Mover> movers;
+    movers.reserve(static_cast<size_t>(frame.ComponentCount<SimPathAgent>()));
     for (auto& f : frame.Filter<EntityTransform, SimPathAgent, SimSteering>()) {
         SimPathAgent* agent = f.Get<SimPathAgent>();
         if (!agent->Active) continue;
@@ -145,6 +151,8 @@ void SimNavigationSystem::Update(Frame& frame) {
     // Avoidance over everyone with a disc; movers and the avoidance filter are both in index order.
     std::vector<NavAvoidanceAgent> discs;
     std::vector<int32_t> moverOfDisc;
+    discs.reserve(static_cast<size_t>(frame.ComponentCount<SimAvoidance>()));
+    moverOfDisc.reserve(discs.capacity());
     size_t mi = 0;
     for (auto& f : frame.Filter<EntityTransform, SimAvoidance>()) {
         while (mi < movers.size() && movers[mi].entity.Index < f.Entity.Index) ++mi;
@@ -173,6 +181,9 @@ void SimNavigationSystem::Update(Frame& frame) {
         }
     }
 
+    // The turn cache sized once for the highest walker (movers are in index order).
+    auto& facings = frame.Scratch<LastFacings>().byEntity;
+    if (facings.size() <= static_cast<size_t>(movers.back().entity.Index)) facings.resize(static_cast<size_t>(movers.back().entity.Index) + 1);
     for (Mover& m : movers) {
         FixedVector3 next = m.transform->Position;
         next.X = FixedPoint::FromRaw(NavMath::Bound(next.X.RawValue, NavMath::QueryLimitRaw));
@@ -186,7 +197,7 @@ void SimNavigationSystem::Update(Frame& frame) {
         m.transform->Position = next;
         m.steering->Velocity = m.velocity;
         if (m.agent->AngularSpeed.RawValue > 0 && m.velocity != FixedVector2::Zero) {
-            m.transform->Rotation = TurnToward(frame, m.entity, m.transform->Rotation, m.velocity, m.agent->AngularSpeed * dt);
+            m.transform->Rotation = TurnToward(facings, m.entity, m.transform->Rotation, m.velocity, m.agent->AngularSpeed * dt);
         }
         // Arrival in this very tick.
         SimPathAgent& a = *m.agent;

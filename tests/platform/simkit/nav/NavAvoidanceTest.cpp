@@ -142,43 +142,51 @@ TEST(NavAvoidanceTest, ResultDoesNotDependOnTheOrderOfTheAgents) {
 }
 
 
-// With speed caps out of reach, an agent's correction is the sum of what each other agent alone would
-// make it take: a crowd spread over several clusters (most pairs too far apart to matter, others
-// overlapping or closing in, with mixed layers, masks, priorities and standing agents) must give every
-// agent exactly the sum of its pairs, so the neighbour search may skip no pair that counts. The second
-// crowd is a long column along Z, so that many pairs within reach lie across the search's Z bands. The
-// third straddles both axes' zero (bands below zero) with layers outside 0..31, which no mask reaches,
-// and masks of every layer.
-TEST(NavAvoidanceTest, CrowdCorrectionIsTheSumOfItsPairs) {
-    enum class Shape { Clusters, Column, AroundZero };
-    for (const Shape shape : {Shape::Clusters, Shape::Column, Shape::AroundZero}) {
-        const bool column = shape == Shape::Column;
-        SCOPED_TRACE(column ? "column along Z" : shape == Shape::Clusters ? "three clusters" : "around zero");
-        uint64_t seed = 12345;
-        auto next = [&](int64_t range) {
-            seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-            return static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(range));
-        };
-        std::vector<NavAvoidanceAgent> crowd;
-        for (int i = 0; i < 90; ++i) {
-            const int64_t cluster = i % 3;  // three clusters 60 units apart along X and Z
-            NavAvoidanceAgent a;
-            a.Position = {FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536)), FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536))};
-            if (column) a.Position = {FixedPoint::FromRaw(next(6 * 65536)), FixedPoint::FromRaw(next(150 * 65536))};
-            a.DesiredVelocity = {FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536), FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536)};
-            a.Radius = FixedPoint::FromRaw(16384 + next(32768));
-            a.MaxSpeed = I(1000);
-            a.Priority = static_cast<int32_t>(next(4));
-            a.Layer = static_cast<int32_t>(next(3));
-            a.Mask = static_cast<uint32_t>(next(8));
-            a.Moving = next(5) != 0;
-            if (shape == Shape::AroundZero) {
-                a.Position = {FixedPoint::FromRaw(next(16 * 65536) - 8 * 65536), FixedPoint::FromRaw(next(40 * 65536) - 20 * 65536)};
-                a.Layer = static_cast<int32_t>(next(6)) - 1 + (next(4) == 0 ? 30 : 0);  // -1..4 or 29..34
-                a.Mask = static_cast<uint32_t>(next(1 << 16)) | (static_cast<uint32_t>(next(1 << 16)) << 16);
-            }
-            crowd.push_back(a);
+// Crowds of 90: over three clusters (most pairs too far apart to matter, others overlapping or closing
+// in, with mixed layers, masks, priorities and standing agents); a long column along Z, so that many
+// pairs within reach lie across the search's Z bands; one straddling both axes' zero (bands below zero)
+// with layers outside 0..31, which no mask reaches, and masks of every layer.
+enum class Shape { Clusters, Column, AroundZero };
+constexpr Shape Shapes[] = {Shape::Clusters, Shape::Column, Shape::AroundZero};
+const char* Name(Shape shape) { return shape == Shape::Column ? "column along Z" : shape == Shape::Clusters ? "three clusters" : "around zero"; }
+
+std::vector<NavAvoidanceAgent> Crowd(Shape shape) {
+    const bool column = shape == Shape::Column;
+    uint64_t seed = 12345;
+    auto next = [&](int64_t range) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(range));
+    };
+    std::vector<NavAvoidanceAgent> crowd;
+    for (int i = 0; i < 90; ++i) {
+        const int64_t cluster = i % 3;  // three clusters 60 units apart along X and Z
+        NavAvoidanceAgent a;
+        a.Position = {FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536)), FixedPoint::FromRaw((cluster * 60 + next(12)) * 65536 + next(65536))};
+        if (column) a.Position = {FixedPoint::FromRaw(next(6 * 65536)), FixedPoint::FromRaw(next(150 * 65536))};
+        a.DesiredVelocity = {FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536), FixedPoint::FromRaw(next(6 * 65536) - 3 * 65536)};
+        a.Radius = FixedPoint::FromRaw(16384 + next(32768));
+        a.MaxSpeed = I(1000);
+        a.Priority = static_cast<int32_t>(next(4));
+        a.Layer = static_cast<int32_t>(next(3));
+        a.Mask = static_cast<uint32_t>(next(8));
+        a.Moving = next(5) != 0;
+        if (shape == Shape::AroundZero) {
+            a.Position = {FixedPoint::FromRaw(next(16 * 65536) - 8 * 65536), FixedPoint::FromRaw(next(40 * 65536) - 20 * 65536)};
+            a.Layer = static_cast<int32_t>(next(6)) - 1 + (next(4) == 0 ? 30 : 0);  // -1..4 or 29..34
+            a.Mask = static_cast<uint32_t>(next(1 << 16)) | (static_cast<uint32_t>(next(1 << 16)) << 16);
         }
+        crowd.push_back(a);
+    }
+    return crowd;
+}
+
+// With speed caps out of reach, an agent's correction is the sum of what each other agent alone would
+// make it take: every agent of each crowd must get exactly the sum of its pairs, so the neighbour
+// search may skip no pair that counts.
+TEST(NavAvoidanceTest, CrowdCorrectionIsTheSumOfItsPairs) {
+    for (const Shape shape : Shapes) {
+        SCOPED_TRACE(Name(shape));
+        const std::vector<NavAvoidanceAgent> crowd = Crowd(shape);
         const auto together = Solve(crowd);
         int corrected = 0;
         for (size_t i = 0; i < crowd.size(); ++i) {
@@ -197,6 +205,24 @@ TEST(NavAvoidanceTest, CrowdCorrectionIsTheSumOfItsPairs) {
             corrected += together[i] != crowd[i].DesiredVelocity ? 1 : 0;
         }
         EXPECT_GT(corrected, 10);  // the crowd is dense enough for many corrections
+    }
+}
+
+// Products of the pair tests are taken in 64 bits while every radius and speed is battle-sized, in 128
+// bits otherwise: a giant standing far beyond anyone's reach (and in a layer no crowd of the first two
+// shapes avoids) switches the whole crowd to the wide products and must change nobody's velocity.
+TEST(NavAvoidanceTest, WideProductsGiveTheSameCrowd) {
+    for (const Shape shape : Shapes) {
+        SCOPED_TRACE(Name(shape));
+        std::vector<NavAvoidanceAgent> crowd = Crowd(shape);
+        const auto narrow = Solve(crowd);
+        NavAvoidanceAgent giant;
+        giant.Position = {I(-1000000), I(-1000000)};
+        giant.Radius = I(20000);
+        giant.Layer = 31;
+        crowd.push_back(giant);
+        const auto wide = Solve(crowd);
+        for (size_t i = 0; i < narrow.size(); ++i) EXPECT_EQ(wide[i], narrow[i]) << i;
     }
 }
 

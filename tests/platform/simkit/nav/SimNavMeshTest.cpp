@@ -33,6 +33,22 @@ TEST(NavJsonTest, DecimalLiteralsBecomeExactRawValues) {
     }
 }
 
+// Around every multiple of the divisor (where a quotient one short would show) and at the top of the range.
+TEST(NavMathTest, DividerGivesTheQuotient) {
+    const int64_t divisors[] = {1, 2, 3, 7, 65536, 65537, 1048576 + 12345, (int64_t{1} << 31) - 1, (int64_t{1} << 40) + 3, (int64_t{1} << 62) + 1};
+    for (const int64_t d : divisors) {
+        const NavMath::Divider divide(d);
+        std::vector<int64_t> values = {0, 1, INT64_MAX, INT64_MAX - 1, int64_t{1} << 62};
+        for (const int64_t k : {int64_t{1}, int64_t{2}, int64_t{3}, int64_t{1000}, int64_t{123457}, int64_t{1} << 20, INT64_MAX / d})
+            if (k <= INT64_MAX / d)
+                for (const int64_t step : {-1, 0, 1}) values.push_back(k * d + step);
+        for (const int64_t n : values) {
+            if (n < 0) continue;
+            EXPECT_EQ(divide(n), n / d) << n << " / " << d;
+        }
+    }
+}
+
 TEST(NavMathTest, IntegerSquareRootIsTheFloorEverywhere) {
     using NavMath::i128;
     const i128 values[] = {0, 1, 2, 3, 4, 15, 16, 17, (i128{1} << 62) - 1, (i128{1} << 64) - 1, i128{1} << 64, (i128{1} << 64) + 1,
@@ -143,6 +159,56 @@ TEST(SimNavMeshTest, ClampAndLocation) {
     EXPECT_FALSE(none.IsValid());
     EXPECT_EQ(none.Position, V(1, 2, 3));
     EXPECT_FALSE(empty.GroundHeight(V(1, 2, 3)));
+}
+
+// Off the mesh, the point clamps to the nearest polygon, the first listed of those equally near: on a
+// field of unit squares with holes, each square its own region, every point of a half-unit lattice over
+// the holes and beyond the field (many equally near two or more squares) must get what asking each
+// square alone and keeping the first nearest gives, for every region and for the even ones.
+TEST(SimNavMeshTest, ClampOffTheMeshTakesTheFirstNearestPolygon) {
+    SimNavMeshData data;
+    data.MinAgentRadius = F(0.5);
+    constexpr int Side = 6;
+    for (int z = 0; z <= Side; ++z)
+        for (int x = 0; x <= Side; ++x) data.Vertices.push_back(V(x, 0, z));
+    auto vertex = [](int x, int z) { return z * (Side + 1) + x; };
+    for (int z = 0; z < Side; ++z)
+        for (int x = 0; x < Side; ++x) {
+            if ((x == 2 && z >= 1 && z <= 3) || (z == 4 && x >= 3) || (x == 0 && z == 5) || (x + z) % 7 == 6) continue;
+            // Listed from the far corner back, so that the first listed is not the first met in the grid.
+            data.Polygons.insert(data.Polygons.begin(), SimNavMeshPolygon{{vertex(x, z), vertex(x + 1, z), vertex(x + 1, z + 1), vertex(x, z + 1)},
+                                                                          static_cast<int32_t>(data.Polygons.size())});
+        }
+    ASSERT_LE(data.Polygons.size(), 32u);
+    auto mesh = SimNavMesh::Create(data);
+    ASSERT_TRUE(mesh);
+    const int32_t count = mesh->PolygonCount();
+    for (const uint32_t mask : {~0u, 0x55555555u}) {
+        int offMesh = 0;
+        for (int zi = -4; zi <= 2 * Side + 4; ++zi)
+            for (int xi = -4; xi <= 2 * Side + 4; ++xi) {
+                const FixedVector3 p = V(xi * 0.5, 0, zi * 0.5);
+                if (mesh->FindPolygon(p, mask) >= 0) continue;
+                ++offMesh;
+                SimNavMeshPoint expected;
+                __int128 best = -1;
+                for (int32_t i = 0; i < count; ++i) {
+                    const uint32_t region = 1u << static_cast<uint32_t>(data.Polygons[static_cast<size_t>(i)].Region);
+                    if ((mask & region) == 0) continue;
+                    const SimNavMeshPoint alone = mesh->Clamp(p, region);
+                    ASSERT_EQ(alone.Polygon, i);
+                    const __int128 dx = alone.Position.X.RawValue - p.X.RawValue, dz = alone.Position.Z.RawValue - p.Z.RawValue;
+                    if (best < 0 || dx * dx + dz * dz < best) {
+                        best = dx * dx + dz * dz;
+                        expected = alone;
+                    }
+                }
+                const SimNavMeshPoint got = mesh->Clamp(p, mask);
+                EXPECT_EQ(got.Polygon, expected.Polygon) << xi << " " << zi;
+                EXPECT_EQ(got.Position, expected.Position) << xi << " " << zi;
+            }
+        EXPECT_GT(offMesh, 150);
+    }
 }
 
 // Wherever a point lies (inside a polygon, on a shared edge or corner, in the obstacle, off the field)
