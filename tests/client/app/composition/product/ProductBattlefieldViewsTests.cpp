@@ -1,20 +1,27 @@
 // The battlefield as the player reads it, through the whole application on the product's own content: a
 // soldier is drawn as its kind's figure from the atlas (the swordsman's and the archer's apart) in the
 // colour of its side, and its squad's banner shows its side's shield floating clear above the squad, wide
-// enough on the screen to read; a hit troop's damage floats over it as a number in its side's colour.
+// enough on the screen to read; a hit troop's damage floats over it as a number in its side's colour;
+// towers and portals stand as their buildings' pictures in their side's colour, and flags as a flag on a
+// pole in their owner's colour.
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "client/battlefield/buildings/BuildingViews.h"
+#include "client/battlefield/buildings/FlagView.h"
 #include "client/battlefield/ui/BattleMarks.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/units/UnitShape.h"
 #include "client/battlefield/units/UnitView.h"
+#include "client/battlefield/views/FrameShapeView.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "platform/engine/Renderer.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/ui/ScreenRect.h"
 #include "sim/schema/components/Body.h"
+#include "sim/schema/components/Flag.h"
 #include "sim/schema/components/Team.h"
 #include "tests/client/app/composition/product/ProductBattleRig.h"
 
@@ -145,6 +152,81 @@ TEST_F(ProductBattleTest, AHitTroopsDamageFloatsOverItAsANumberInTheColourOfTheS
     // Damage to ours and damage to theirs read apart.
     EXPECT_GE(colours.size(), 2u);
     EXPECT_TRUE(onScreen);
+}
+
+// The picture a building's model stands as and whether it shows the building's side's colour.
+struct BuildingLook {
+    std::string sprite;
+    bool sideColoured = false;
+};
+std::optional<BuildingLook> LookOf(const Battle::BaseBuildingView* building, bool local) {
+    Engine::Transform* model = building && building->IsInited() ? building->GetViewTransform() : nullptr;
+    const auto* shape = model ? model->gameObject().GetComponent<Battle::UnitShape>() : nullptr;
+    Engine::Transform* figure = model ? model->Find("Alive") : nullptr;
+    const auto* picture = figure ? figure->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (shape == nullptr || picture == nullptr || !figure->gameObject().activeInHierarchy()) return std::nullopt;
+    return BuildingLook{picture->sprite, Same(picture->color, local ? shape->localColor : shape->opponentColor)};
+}
+
+TEST_F(ProductBattleTest, TowersAndPortalsStandAsTheirBuildingsPicturesInTheirSidesColour) {
+    ASSERT_NE(StartRunning("knight,0,2", "knight,0,1", Systems::BattleMode::EndlessDeck), nullptr);
+    const std::set<std::string> atlas = AtlasKeys();
+    std::map<std::string, std::set<std::string>> pictures;  // by kind
+    std::map<std::string, std::set<bool>> tinted;            // by kind: the sides (ours or not) seen in their colour
+    RunUntil([&] {
+        const int32_t local = Manager()->LocalPlayerIdTeam;
+        for (Engine::GameObject* o : world.Objects()) {
+            const Battle::BaseBuildingView* tower = o->GetComponent<Battle::TowerView>();
+            const Battle::BaseBuildingView* portal = o->GetComponent<Battle::PortalView>();
+            const Battle::BaseBuildingView* building = tower ? tower : portal;
+            const auto look = LookOf(building, building && building->IdTeam() == local);
+            if (!look) continue;
+            const std::string kind = tower ? "tower" : "portal";
+            pictures[kind].insert(look->sprite);
+            if (look->sideColoured) tinted[kind].insert(building->IdTeam() == local);
+        }
+        return tinted["tower"].size() == 2 && tinted["portal"].size() == 2;
+    }, 10 * 60);
+    for (const char* kind : {"tower", "portal"}) {
+        ASSERT_EQ(pictures[kind].size(), 1u) << kind;
+        EXPECT_TRUE(atlas.count(*pictures[kind].begin())) << kind << ": '" << *pictures[kind].begin() << "'";
+        EXPECT_EQ(tinted[kind], (std::set<bool>{false, true})) << kind << ": ours and theirs each in their side's colour";
+    }
+    EXPECT_NE(pictures["tower"], pictures["portal"]);
+}
+
+TEST_F(ProductBattleTest, FlagsStandAsAFlagOnAPoleInTheirOwnersColourNeutralWhileUnowned) {
+    ASSERT_NE(StartRunning("knight,0,3", "knight,0,3;archer,0,2"), nullptr);
+    const std::set<std::string> atlas = AtlasKeys();
+    auto session = client->Application().Resolve<Battle::IBattleSession>();
+    std::set<std::string> pictures, wrong;
+    std::set<std::string> owners;  // "none", "ours", "theirs": the owners seen drawn in their colour
+    RunUntil([&] {
+        SimKit::SimulationSession* running = session->RunningSession();
+        if (running == nullptr) return false;
+        const SimKit::Frame& frame = running->VerifiedFrame();
+        const int32_t local = Manager()->LocalPlayerIdTeam;
+        for (Engine::GameObject* o : world.Objects()) {
+            const auto* shape = o->GetComponent<Battle::FlagView>() ? o->GetComponent<Battle::FrameShapeView>() : nullptr;
+            const auto* bound = o->GetComponent<Battle::SimEntityView>();
+            Engine::Transform* body = shape ? o->transform().Find("Body") : nullptr;
+            const auto* picture = body ? body->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+            if (picture == nullptr || bound == nullptr || !shape->IsShown() || !frame.Exists(bound->EntityRef)) continue;
+            const auto* flag = frame.TryGetPointer<Systems::Flag>(bound->EntityRef);
+            // The drawn colour is the last showing's: judged by the owner that showing read.
+            if (flag == nullptr || flag->IdOwner != shape->ShownTeam()) continue;
+            pictures.insert(picture->sprite);
+            const std::string owner = flag->IdOwner < 0 ? "none" : flag->IdOwner == local ? "ours" : "theirs";
+            const Mathf::Color want = owner == "none" ? shape->neutralColor : owner == "ours" ? shape->localColor : shape->opponentColor;
+            (Same(picture->color, want) ? owners : wrong).insert(owner);
+        }
+        return owners.count("none") && owners.size() >= 2;
+    }, 90 * 60);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(atlas.count(*pictures.begin())) << "'" << *pictures.begin() << "'";
+    EXPECT_TRUE(owners.count("none")) << "an unowned flag in the neutral colour";
+    EXPECT_GE(owners.size(), 2u) << "an owned flag shows its owner's colour";
+    EXPECT_EQ(wrong, std::set<std::string>{});
 }
 
 }  // namespace
