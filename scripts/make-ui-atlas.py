@@ -357,14 +357,14 @@ icon("battle/building_portal", "magic-portal", P["cream"], size=128, owner="card
 add("battle/flag_pole", 64, 128, ("pole_flag", P["white"], P["brown_dk"]))
 # shells in flight: the arrow and the bolt in eight headings (0 up the screen, then clockwise), as the renderer
 # draws pictures upright; their glyphs point down and right, so heading 3 is the picture as it is. Under each
-# shell a soft light the view tints in the shooter's side's colour.
+# shell a light the view tints in the shooter's side's colour.
 for key, name, colour in [("battle/arrow", "broadhead-arrow", P["cream"]), ("battle/bolt", "arrowhead", P["silver"])]:
     for heading in range(8):
         if heading == 3:
             alias("%s_%d" % (key, heading), key)
         else:
             add("%s_%d" % (key, heading), 64, 64, ("turned", glyph(key, name), colour, heading * 45 - 135))
-add("battle/shell_glow", 64, 64, ("glow", P["white"]))
+add("battle/shell_glow", 64, 64, ("halo", P["white"]))
 
 
 # ---- drawing ----
@@ -600,6 +600,10 @@ def draw(glyphs, w, h, d):
                     % (s * 0.76, s * 0.76, s * 0.2, P["green_dk"], P["shadow"], s * 0.66, s * 0.76, s * 0.2, s * 0.76,
                        s * 0.66, s * 0.2, s * 0.06))
         return out
+    if kind == "halo":
+        # a light with a solid core, so its tint reads at its middle
+        return '<circle cx="32" cy="32" r="31" fill="%s"/>' % gradient(
+            "radialGradient", [(0, args[0], 1), (0.45, args[0], 1), (1, args[0], 0)], cx=0.5, cy=0.5, r=0.5)
     if kind == "turned":
         name, colour, degrees = args
         s = min(w, h)

@@ -17,6 +17,12 @@ std::optional<int> HeadingSprite::HeadingOf(float dx, float dy, int count) {
     return ((index % count) + count) % count;
 }
 
+void HeadingSprite::OnEnable() {
+    last_.reset();
+    shown_ = -1;
+    if (auto* sprite = gameObject().GetComponent<Engine::SpriteRenderer>()) sprite->SetEnabled(false);
+}
+
 void HeadingSprite::LateUpdate() {
     const Engine::Camera* camera = world().MainCamera();
     auto* sprite = gameObject().GetComponent<Engine::SpriteRenderer>();
@@ -33,6 +39,7 @@ void HeadingSprite::LateUpdate() {
     if (*heading == shown_) return;
     shown_ = *heading;
     sprite->sprite = prefix + std::to_string(shown_);
+    sprite->SetEnabled(true);
 }
 
 }  // namespace Halvrek::Client::Battle

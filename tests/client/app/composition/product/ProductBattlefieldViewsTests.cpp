@@ -3,7 +3,8 @@
 // colour of its side, and its squad's banner shows its side's shield floating clear above the squad, wide
 // enough on the screen to read; a hit troop's damage floats over it as a number in its side's colour;
 // towers and portals stand as their buildings' pictures in their side's colour, and flags as a flag on a
-// pole in their owner's colour.
+// pole in their owner's colour; an arrow flies as the arrow's picture turned the way it flies on the screen.
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "client/battlefield/buildings/BuildingViews.h"
 #include "client/battlefield/buildings/FlagView.h"
+#include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/ui/BattleMarks.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/units/UnitShape.h"
@@ -227,6 +229,57 @@ TEST_F(ProductBattleTest, FlagsStandAsAFlagOnAPoleInTheirOwnersColourNeutralWhil
     EXPECT_TRUE(owners.count("none")) << "an unowned flag in the neutral colour";
     EXPECT_GE(owners.size(), 2u) << "an owned flag shows its owner's colour";
     EXPECT_EQ(wrong, std::set<std::string>{});
+}
+
+TEST_F(ProductBattleTest, ArrowsFlyAsTheArrowsPictureTurnedTheWayTheyFlyOnTheScreen) {
+    auto* hud = StartRunning("archer,0,3", "archer,0,3");
+    ASSERT_NE(hud, nullptr);
+    const int32_t cost = BattleMana("archer");
+    ASSERT_TRUE(RunUntil([&] { return HandCard("archer") && hud->HandView()->ManaInt() >= cost; }, 1500));
+    PressAndDrag(*HandCard("archer"), ScreenOf(Mathf::Vector3{0, 0, -5}));
+    Release();
+    const std::set<std::string> atlas = AtlasKeys();
+    // Each arrow's picture where it was drawn, and in which frame (a pooled body flies again later).
+    std::map<const Engine::GameObject*, std::pair<Engine::Vector2, int>> last;
+    int frame = 0;
+    std::set<std::string> pictures;
+    std::set<int> headings;  // the headings seen on arrows that moved
+    int judged = 0, turnedRight = 0;
+    RunUntil([&] {
+        ++frame;
+        for (Engine::GameObject* o : world.Objects()) {
+            auto* view = o->GetComponent<Battle::ProjectileView>();
+            Engine::Transform* body = view && view->Body() ? view->Body()->transform().Find("Body") : nullptr;
+            const auto* picture = body ? body->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+            if (picture == nullptr || !picture->enabled() || !body->gameObject().activeInHierarchy() || view->Body()->Code() != "arrow")
+                continue;
+            pictures.insert(picture->sprite);
+            const Engine::Vector2 at = ScreenOf(body->position());
+            const auto seen = last.find(&body->gameObject());
+            const Engine::Vector2 was = seen == last.end() ? at : seen->second.first;
+            if (seen != last.end() && seen->second.second == frame - 1 && std::hypot(at.x - was.x, at.y - was.y) >= 3) {
+                // Clockwise from up the screen, in eighths of a turn, as this frame moved it.
+                const float turn = std::atan2(at.x - was.x, at.y - was.y) / (2 * 3.14159265f);
+                const int want = ((static_cast<int>(std::lround(turn * 8)) % 8) + 8) % 8;
+                const std::string prefix = "battle/arrow_";
+                if (picture->sprite.rfind(prefix, 0) == 0 && picture->sprite.size() == prefix.size() + 1) {
+                    const int shown = picture->sprite.back() - '0';
+                    ++judged;
+                    const int off = std::abs(shown - want) % 8;
+                    turnedRight += std::min(off, 8 - off) <= 1 ? 1 : 0;
+                    headings.insert(shown);
+                }
+            }
+            last[&body->gameObject()] = {at, frame};
+        }
+        return judged >= 20 && headings.size() >= 2;
+    }, 40 * 60);
+    ASSERT_FALSE(pictures.empty()) << "no arrow flew";
+    for (const std::string& sprite : pictures) EXPECT_TRUE(atlas.count(sprite)) << "'" << sprite << "'";
+    EXPECT_GE(judged, 20) << "arrows drawn as the arrow's turned pictures while they flew";
+    // Within an eighth of a turn of the way it flew (the picture turns once it has moved a pixel).
+    EXPECT_EQ(turnedRight, judged);
+    EXPECT_GE(headings.size(), 2u) << "arrows turn with their flight";
 }
 
 }  // namespace
