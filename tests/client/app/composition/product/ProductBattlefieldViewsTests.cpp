@@ -42,19 +42,22 @@ bool Same(Mathf::Color a, Mathf::Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
+// The player's card of that code played at the screen point once the hand shows it and its mana is there.
+bool PlayWhenAffordable(ProductBattleTest& rig, Battle::Hud::MainBattlePanelViewUI& hud, const std::string& code, Engine::Vector2 at) {
+    const int32_t cost = rig.BattleMana(code);
+    if (!rig.RunUntil([&] { return rig.HandCard(code) && hud.HandView()->ManaInt() >= cost; }, 1500)) return false;
+    rig.PressAndDrag(*rig.HandCard(code), at);
+    rig.Release();
+    return true;
+}
+
 TEST_F(ProductBattleTest, SoldiersShowTheirKindsFigureInTheirSidesColourUnderTheirSidesBannerClearAboveTheSquad) {
     auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
     ASSERT_NE(hud, nullptr);
-    auto* hand = hud->HandView();
-    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hud->HandView(), nullptr);
     const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, -10});
-    for (const auto& [card, dx] : {std::pair{"archer", -60.0f}, std::pair{"knight", 60.0f}}) {
-        const std::string code = card;  // a lambda cannot capture a structured binding in C++20
-        const int32_t cost = BattleMana(code);
-        ASSERT_TRUE(RunUntil([&] { return HandCard(code) && hand->ManaInt() >= cost; }, 1500)) << code;
-        PressAndDrag(*HandCard(code), {field.x + dx, field.y});
-        Release();
-    }
+    for (const auto& [card, dx] : {std::pair{"archer", -60.0f}, std::pair{"knight", 60.0f}})
+        ASSERT_TRUE(PlayWhenAffordable(*this, *hud, card, {field.x + dx, field.y})) << card;
     const std::set<std::string> atlas = AtlasKeys();
     auto session = client->Application().Resolve<Battle::IBattleSession>();
     std::map<std::string, std::string> pictures;  // by card code
@@ -126,10 +129,7 @@ TEST_F(ProductBattleTest, SoldiersShowTheirKindsFigureInTheirSidesColourUnderThe
 TEST_F(ProductBattleTest, AHitTroopsDamageFloatsOverItAsANumberInTheColourOfTheSideHit) {
     auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
     ASSERT_NE(hud, nullptr);
-    const int32_t cost = BattleMana("knight");
-    ASSERT_TRUE(RunUntil([&] { return HandCard("knight") && hud->HandView()->ManaInt() >= cost; }, 1500));
-    PressAndDrag(*HandCard("knight"), ScreenOf(Mathf::Vector3{0, 0, -10}));
-    Release();
+    ASSERT_TRUE(PlayWhenAffordable(*this, *hud, "knight", ScreenOf(Mathf::Vector3{0, 0, -10})));
     std::set<std::string> texts, colours;
     bool onScreen = false;
     RunUntil([&] {
@@ -234,10 +234,7 @@ TEST_F(ProductBattleTest, FlagsStandAsAFlagOnAPoleInTheirOwnersColourNeutralWhil
 TEST_F(ProductBattleTest, ArrowsFlyAsTheArrowsPictureTurnedTheWayTheyFlyOnTheScreen) {
     auto* hud = StartRunning("archer,0,3", "archer,0,3");
     ASSERT_NE(hud, nullptr);
-    const int32_t cost = BattleMana("archer");
-    ASSERT_TRUE(RunUntil([&] { return HandCard("archer") && hud->HandView()->ManaInt() >= cost; }, 1500));
-    PressAndDrag(*HandCard("archer"), ScreenOf(Mathf::Vector3{0, 0, -5}));
-    Release();
+    ASSERT_TRUE(PlayWhenAffordable(*this, *hud, "archer", ScreenOf(Mathf::Vector3{0, 0, -5})));
     const std::set<std::string> atlas = AtlasKeys();
     // Each arrow's picture where it was drawn, and in which frame (a pooled body flies again later).
     std::map<const Engine::GameObject*, std::pair<Engine::Vector2, int>> last;
