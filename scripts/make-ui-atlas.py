@@ -350,6 +350,21 @@ icon("battle/flag", "flying-flag", P["cream"], size=64)
 alias("battle/tower", "cards/tower")
 alias("battle/portal", "cards/portal")
 alias("battle/commander", "cards/commander")
+# buildings and capture flags standing on the field: light pictures the view tints in the side's colour (the
+# tower and the portal the glyphs of their cards, the flag's cloth white on a dark pole, so its owner reads)
+icon("battle/building_tower", "stone-tower", P["cream"], size=128, owner="cards/tower")
+icon("battle/building_portal", "magic-portal", P["cream"], size=128, owner="cards/portal")
+add("battle/flag_pole", 64, 128, ("pole_flag", P["white"], P["brown_dk"]))
+# shells in flight: the arrow and the bolt in eight headings (0 up the screen, then clockwise), as the renderer
+# draws pictures upright; their glyphs point down and right, so heading 3 is the picture as it is. Under each
+# shell a light the view tints in the shooter's side's colour.
+for key, name, colour in [("battle/arrow", "broadhead-arrow", P["cream"]), ("battle/bolt", "arrowhead", P["silver"])]:
+    for heading in range(8):
+        if heading == 3:
+            alias("%s_%d" % (key, heading), key)
+        else:
+            add("%s_%d" % (key, heading), 64, 64, ("turned", glyph(key, name), colour, heading * 45 - 135))
+add("battle/shell_glow", 64, 64, ("halo", P["white"]))
 
 
 # ---- drawing ----
@@ -585,6 +600,22 @@ def draw(glyphs, w, h, d):
                     % (s * 0.76, s * 0.76, s * 0.2, P["green_dk"], P["shadow"], s * 0.66, s * 0.76, s * 0.2, s * 0.76,
                        s * 0.66, s * 0.2, s * 0.06))
         return out
+    if kind == "halo":
+        # a light with a solid core, so its tint reads at its middle
+        return '<circle cx="32" cy="32" r="31" fill="%s"/>' % gradient(
+            "radialGradient", [(0, args[0], 1), (0.45, args[0], 1), (1, args[0], 0)], cx=0.5, cy=0.5, r=0.5)
+    if kind == "turned":
+        name, colour, degrees = args
+        s = min(w, h)
+        return '<g transform="rotate(%d %.1f %.1f)">%s</g>' % (degrees, w / 2, h / 2,
+                                                                glyph_svg(glyphs, name, s * 0.08, s * 0.08, s * 0.84, colour))
+    if kind == "pole_flag":
+        cloth, pole = args
+        return ('<ellipse cx="15" cy="122" rx="12" ry="4" fill="#000" fill-opacity="0.35"/>'
+                '<rect x="11" y="9" width="8" height="114" rx="3" fill="%s" stroke="%s" stroke-width="2"/>'
+                '<circle cx="15" cy="8" r="6" fill="%s" stroke="%s" stroke-width="2"/>'
+                '<path d="M19 14 C32 6 44 24 60 14 L60 58 C44 68 32 50 19 58 Z" fill="%s" stroke="%s" stroke-width="3" '
+                'stroke-linejoin="round"/>' % (pole, P["shadow"], P["gold"], P["shadow"], cloth, P["shadow"]))
     if kind == "token":
         name, colour, text = args
         out = ('<circle cx="48" cy="48" r="42" fill="%s" stroke="%s" stroke-width="4"/>'

@@ -9,6 +9,7 @@
 #include "client/battlefield/units/UnitView.h"
 #include "client/battlefield/views/ArmyView.h"
 #include "client/battlefield/views/FrameShapeView.h"
+#include "client/battlefield/views/HeadingSprite.h"
 #include "client/battlefield/views/TroopView.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/LineRenderer.h"
@@ -104,9 +105,13 @@ void AddBattlefieldTemplateComponents(UI::TemplateComponents& components) {
         .Field("neutralColor", &Shape::neutralColor)
         .Field("size", &Shape::size)
         .Field("lift", &Shape::lift)
+        .Field("markLift", &Shape::markLift)
         .Field("trailColor", &Shape::trailColor)
         .Field("trailLength", &Shape::trailLength)
         .Named<Engine::SpriteRenderer>("Body", "SpriteRenderer");
+    components.Add<Battle::HeadingSprite>("HeadingSprite")
+        .Field("prefix", &Battle::HeadingSprite::prefix)
+        .Field("count", &Battle::HeadingSprite::count);
     components.Add<Battle::ArmyView>("ArmyView");
     components.Add<Battle::TroopView>("TroopView")
         .Field("_bannerTemplateRef", &Battle::TroopView::_bannerTemplateRef)

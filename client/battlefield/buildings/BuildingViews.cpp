@@ -1,6 +1,7 @@
 #include "client/battlefield/buildings/BuildingViews.h"
 
 #include "client/battle/scene/BattleManager.h"
+#include "client/battlefield/units/UnitShape.h"
 #include "client/battlefield/views/TroopView.h"
 #include "platform/engine/World.h"
 #include "sim/schema/components/Body.h"
@@ -92,6 +93,15 @@ void BaseBuildingView::UpdateFromFrame(const SimKit::Frame& frame) {
         idTeam = team->ID;
         isInitialized = true;
     }
+    // The building's picture in its side's colour, as its banner and the soldiers' figures tell the sides;
+    // the model may come after the troop data, so this is done until both are there.
+    Engine::GameObject* model = view.Get();
+    const TroopView* troop = Troop();
+    if (!sideShown && model != nullptr && troop != nullptr && troop->Data())
+        if (auto* shape = model->GetComponent<UnitShape>()) {
+            shape->SetSide(troop->Data()->isLocalTeam);
+            sideShown = true;
+        }
     if (const auto* body = frame.TryGetPointer<Body>(entity))
         UpdateHealth(static_cast<float>(static_cast<double>(body->CurrentHealth.RawValue) / 65536.0));
 }

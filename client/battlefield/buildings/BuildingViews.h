@@ -146,6 +146,7 @@ private:
     ViewSubscriptions events;
     bool isInitialized = false;
     bool viewSpawned = false;
+    bool sideShown = false;  // the model's picture took the side's colour
     int32_t idTeam = 0;
     Engine::Ref<Engine::GameObject> view;
     Engine::Ref<BaseBuildingLinks> buildingLinks;

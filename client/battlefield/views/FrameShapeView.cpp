@@ -92,7 +92,7 @@ void FrameShapeView::Show(const SimKit::Frame& frame) {
         mark->SetActive(hasMark);
         // A bar above the body, growing from its left edge with the share.
         const float width = size * shownShare_;
-        mark->transform().SetLocalPosition({(width - size) / 2, lift + size * 0.8f, 0});
+        mark->transform().SetLocalPosition({(width - size) / 2, lift + size * markLift, 0});
         mark->transform().SetLocalScale({std::max(width, 0.01f), size * 0.25f, 1});
         Paint(mark, ColorOf(markTeam));
     }

@@ -30,6 +30,7 @@ public:
     Mathf::Color neutralColor{0.75f, 0.75f, 0.7f, 1};
     float size = 1;  // the body's width
     float lift = 0;  // the body's height above the entity
+    float markLift = 0.8f;  // the mark's height above the body's centre, in body widths (a tall picture's is higher)
     Mathf::Color trailColor{1, 0.95f, 0.55f, 1};
     int trailLength = 6;  // the places kept, one a showing
 

@@ -67,9 +67,10 @@ const std::map<std::string, std::string> SamePicture{
     {"riverArenaPlaceholder", "arenas/river"}, {"RewardMap_river", "arenas/river"}, {"maps/river", "arenas/river"},
     {"DefaultArenaPlaceholder", "arenas/locked"}, {"DefaultRewardMap", "arenas/locked"},
     {"battle/tower", "cards/tower"}, {"battle/portal", "cards/portal"}, {"battle/commander", "cards/commander"},
+    {"battle/arrow_3", "battle/arrow"}, {"battle/bolt_3", "battle/bolt"},
 };
-// Pictures that are one flat colour on purpose: a screen dimmer, a white light its image tints.
-const std::set<std::string> FlatOnPurpose{"ui/dim", "ui/glow"};
+// Pictures that are one flat colour on purpose: a screen dimmer, white lights their image or view tints.
+const std::set<std::string> FlatOnPurpose{"ui/dim", "ui/glow", "battle/shell_glow"};
 
 // The atlas and its index as the host reads them.
 struct Atlas {

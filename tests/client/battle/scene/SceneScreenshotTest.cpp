@@ -1,6 +1,7 @@
 // Off-screen pictures of a battle on the built-in content, both armies played by the computer, drawn
 // with the product's own view templates, ground and camera: the soldiers of both sides, shells in flight
-// with their trails and the flags are found by their pixels where the camera projects their entities.
+// with their trails and the flags are found by their pixels where the camera projects their entities (a
+// flag's and a shell's picture somewhere in the rectangle it is drawn in: the cloth, the shell's light).
 #include <gtest/gtest.h>
 
 // First: the rig's header means the engine's UI by UI::, which the client's UI namespace would hide.
@@ -9,9 +10,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
+#include "client/app/UIArtRegistration.h"
 #include "client/battlefield/scene/BattlefieldStage.h"
 #include "client/battlefield/views/EntityViewKinds.h"
 #include "client/battlefield/views/EntityViewUpdater.h"
@@ -21,6 +25,7 @@
 #include "client/battle/scene/installer/BattlefieldEffectComponents.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Renderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/simkit/nav/EntityTransform.h"
 #include "sim/rules/battle/commands/ActivateArmyBotControlCommand.h"
@@ -49,6 +54,31 @@ struct Seen {
 bool SameColour(Render::Pixel p, Mathf::Color c) {
     const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return p.r == byte(c.r) && p.g == byte(c.g) && p.b == byte(c.b);
+}
+
+// Height over width of the body's picture as the atlas holds it (a plain square's is 1).
+float AspectOf(const FrameShapeView& shape) {
+    static const nlohmann::json index = [] {
+        std::ifstream in(std::string(HALVREK_CONTENT_DIR) + "/client/art/sprites.json");
+        return nlohmann::json::parse(in)["sprites"];
+    }();
+    Engine::Transform* body = shape.transform().Find("Body");
+    const auto* sprite = body ? body->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (sprite == nullptr || !index.contains(sprite->sprite)) return 1;
+    const auto& rect = index[sprite->sprite];
+    return rect["h"].get<float>() / rect["w"].get<float>();
+}
+
+// Whether a pixel of the body's picture, drawn upright at the screen point, shows the colour.
+bool PictureShows(const Render::SdlRenderer& renderer, const Engine::Camera& camera, const FrameShapeView& shape,
+                  Mathf::Vector3 at, Mathf::Color colour) {
+    const Mathf::Vector3 s = camera.WorldToScreenPoint(at);
+    const Mathf::Vector3 r = camera.WorldToScreenPoint(at + camera.transform().rotation() * Mathf::Vector3{1, 0, 0});
+    const float half = shape.size * std::hypot(r.x - s.x, r.y - s.y) / 2, high = half * AspectOf(shape);
+    for (int y = static_cast<int>(s.y - high); y <= static_cast<int>(s.y + high); ++y)
+        for (int x = static_cast<int>(s.x - half); x <= static_cast<int>(s.x + half); ++x)
+            if (SameColour(renderer.ReadPixel(x, Height - 1 - y), colour)) return true;
+    return false;
 }
 
 // The content's view templates, read with the battlefield's components, in place of the rig's plain ones.
@@ -85,6 +115,8 @@ Seen PictureABattle(BattleScene& scene, int32_t untilSecond) {
     Tasks::FrameHook stageHook = scene.loop.AddHook(Tasks::FrameStage::Update, [&] { stage.Tick(); });
     Render::SdlRenderer renderer;
     EXPECT_TRUE(renderer.Open(Render::OutputMode::Offscreen, Width, Height));
+    std::string artError;
+    EXPECT_TRUE(App::RegisterUIArt(renderer, HALVREK_CONTENT_DIR, artError)) << artError;
     const char* keep = std::getenv("HALVREK_SCREENSHOT_DIR");
 
     scene.hub.Fire(BattleSceneLoadedSignal{});
@@ -146,7 +178,9 @@ Seen PictureABattle(BattleScene& scene, int32_t untilSecond) {
                         ++seen.trailsMatched;
                 }
             }
-            if (!SameColour(p, shape->ColorOf(team))) continue;
+            const bool picture = kind == EntityViewKind::Flag || kind == EntityViewKind::Projectile;
+            if (!(picture ? PictureShows(renderer, *camera, *shape, at, shape->ColorOf(team)) : SameColour(p, shape->ColorOf(team))))
+                continue;
             ++seen.matched[kind];
             if (kind == EntityViewKind::Unit) {
                 soldierTeams.insert(team);
@@ -156,7 +190,7 @@ Seen PictureABattle(BattleScene& scene, int32_t untilSecond) {
             if (const auto* flag = frame.TryGetPointer<Systems::Flag>(e); flag && flag->IdOwnerProgress >= 0 && ToFloat(flag->Progress) > 0.5f) {
                 const float width = shape->size * ToFloat(flag->Progress);
                 const Mathf::Vector3 bar = ToVector(transform->Position) +
-                                           Mathf::Vector3{(width - shape->size) / 2, shape->lift + shape->size * 0.8f, 0};
+                                           Mathf::Vector3{(width - shape->size) / 2, shape->lift + shape->size * shape->markLift, 0};
                 const Mathf::Vector3 b = camera->WorldToScreenPoint(bar);
                 const Render::Pixel q = renderer.ReadPixel(static_cast<int>(b.x), Height - 1 - static_cast<int>(b.y));
                 EXPECT_TRUE(SameColour(q, shape->ColorOf(flag->IdOwnerProgress))) << "second " << second;

@@ -57,11 +57,13 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
     // The battle location loads through the scene director, as the computer battle entry does, and a
     // training battle against the computer starts on the two decks ("code,grade,amount;...", the
     // battle start's static decks).
-    void StartTrainingWith(const std::string& playerDeck, const std::string& computerDeck) {
-        StartAgainstComputerWith(playerDeck, computerDeck, GameType::Training);
+    void StartTrainingWith(const std::string& playerDeck, const std::string& computerDeck,
+                           Systems::BattleMode mode = Systems::BattleMode::WinPoints) {
+        StartAgainstComputerWith(playerDeck, computerDeck, GameType::Training, mode);
     }
     // The same battle as the play button's (no training: its quests count).
-    void StartAgainstComputerWith(const std::string& playerDeck, const std::string& computerDeck, GameType type) {
+    void StartAgainstComputerWith(const std::string& playerDeck, const std::string& computerDeck, GameType type,
+                                  Systems::BattleMode mode = Systems::BattleMode::WinPoints) {
         // The player's data carries the current deck, which must not be empty; the static deck replaces it.
         auto decks = client->Application().Resolve<PlayerDecks>();
         decks->ResetBattleModeToBattleVariant();
@@ -71,7 +73,7 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
         game->CurrentBattleMode = static_cast<Systems::BattleMode>(decks->CurrentBattleMode);
         ASSERT_TRUE(LoadBattleLocation());
         EXPECT_EQ(client->BattleSceneErrors(), std::vector<std::string>{});
-        Systems::RuntimeConfig config = App::DefaultBattle::VsComputerConfig(Systems::BattleMode::WinPoints);
+        Systems::RuntimeConfig config = App::DefaultBattle::VsComputerConfig(mode);
         config.PlayerStaticDeck = playerDeck;
         config.BotStaticDeck = computerDeck;
         const auto bytes = Systems::RuntimeConfig::ToByteArray(config);
@@ -81,8 +83,9 @@ struct ProductBattleTest : BattleHudRig, ::testing::Test {
 
     // A training battle on the two decks, run until it runs, its checksums recorded into `running`: its
     // main panel (none when it never ran).
-    Battle::Hud::MainBattlePanelViewUI* StartRunning(const std::string& playerDeck, const std::string& computerDeck) {
-        StartTrainingWith(playerDeck, computerDeck);
+    Battle::Hud::MainBattlePanelViewUI* StartRunning(const std::string& playerDeck, const std::string& computerDeck,
+                                                     Systems::BattleMode mode = Systems::BattleMode::WinPoints) {
+        StartTrainingWith(playerDeck, computerDeck, mode);
         return RunUntilTheBattleRuns(running) ? MainView() : nullptr;
     }
     Played running;

@@ -1,20 +1,29 @@
 // The battlefield as the player reads it, through the whole application on the product's own content: a
 // soldier is drawn as its kind's figure from the atlas (the swordsman's and the archer's apart) in the
 // colour of its side, and its squad's banner shows its side's shield floating clear above the squad, wide
-// enough on the screen to read; a hit troop's damage floats over it as a number in its side's colour.
+// enough on the screen to read; a hit troop's damage floats over it as a number in its side's colour;
+// towers and portals stand as their buildings' pictures in their side's colour, and flags as a flag on a
+// pole in their owner's colour; an arrow flies as the arrow's picture turned the way it flies on the screen.
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "client/battlefield/buildings/BuildingViews.h"
+#include "client/battlefield/buildings/FlagView.h"
+#include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/ui/BattleMarks.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/units/UnitShape.h"
 #include "client/battlefield/units/UnitView.h"
+#include "client/battlefield/views/FrameShapeView.h"
 #include "client/battlefield/views/SimEntityView.h"
 #include "platform/engine/Renderer.h"
 #include "platform/simkit/SimulationSession.h"
 #include "platform/ui/ScreenRect.h"
 #include "sim/schema/components/Body.h"
+#include "sim/schema/components/Flag.h"
 #include "sim/schema/components/Team.h"
 #include "tests/client/app/composition/product/ProductBattleRig.h"
 
@@ -33,19 +42,22 @@ bool Same(Mathf::Color a, Mathf::Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
+// The player's card of that code played at the screen point once the hand shows it and its mana is there.
+bool PlayWhenAffordable(ProductBattleTest& rig, Battle::Hud::MainBattlePanelViewUI& hud, const std::string& code, Engine::Vector2 at) {
+    const int32_t cost = rig.BattleMana(code);
+    if (!rig.RunUntil([&] { return rig.HandCard(code) && hud.HandView()->ManaInt() >= cost; }, 1500)) return false;
+    rig.PressAndDrag(*rig.HandCard(code), at);
+    rig.Release();
+    return true;
+}
+
 TEST_F(ProductBattleTest, SoldiersShowTheirKindsFigureInTheirSidesColourUnderTheirSidesBannerClearAboveTheSquad) {
     auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
     ASSERT_NE(hud, nullptr);
-    auto* hand = hud->HandView();
-    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hud->HandView(), nullptr);
     const Engine::Vector2 field = ScreenOf(Mathf::Vector3{0, 0, -10});
-    for (const auto& [card, dx] : {std::pair{"archer", -60.0f}, std::pair{"knight", 60.0f}}) {
-        const std::string code = card;  // a lambda cannot capture a structured binding in C++20
-        const int32_t cost = BattleMana(code);
-        ASSERT_TRUE(RunUntil([&] { return HandCard(code) && hand->ManaInt() >= cost; }, 1500)) << code;
-        PressAndDrag(*HandCard(code), {field.x + dx, field.y});
-        Release();
-    }
+    for (const auto& [card, dx] : {std::pair{"archer", -60.0f}, std::pair{"knight", 60.0f}})
+        ASSERT_TRUE(PlayWhenAffordable(*this, *hud, card, {field.x + dx, field.y})) << card;
     const std::set<std::string> atlas = AtlasKeys();
     auto session = client->Application().Resolve<Battle::IBattleSession>();
     std::map<std::string, std::string> pictures;  // by card code
@@ -117,10 +129,7 @@ TEST_F(ProductBattleTest, SoldiersShowTheirKindsFigureInTheirSidesColourUnderThe
 TEST_F(ProductBattleTest, AHitTroopsDamageFloatsOverItAsANumberInTheColourOfTheSideHit) {
     auto* hud = StartRunning("archer,0,2;knight,0,2", "knight,0,1;archer,0,1");
     ASSERT_NE(hud, nullptr);
-    const int32_t cost = BattleMana("knight");
-    ASSERT_TRUE(RunUntil([&] { return HandCard("knight") && hud->HandView()->ManaInt() >= cost; }, 1500));
-    PressAndDrag(*HandCard("knight"), ScreenOf(Mathf::Vector3{0, 0, -10}));
-    Release();
+    ASSERT_TRUE(PlayWhenAffordable(*this, *hud, "knight", ScreenOf(Mathf::Vector3{0, 0, -10})));
     std::set<std::string> texts, colours;
     bool onScreen = false;
     RunUntil([&] {
@@ -145,6 +154,129 @@ TEST_F(ProductBattleTest, AHitTroopsDamageFloatsOverItAsANumberInTheColourOfTheS
     // Damage to ours and damage to theirs read apart.
     EXPECT_GE(colours.size(), 2u);
     EXPECT_TRUE(onScreen);
+}
+
+// The picture a building's model stands as and whether it shows the building's side's colour.
+struct BuildingLook {
+    std::string sprite;
+    bool sideColoured = false;
+};
+std::optional<BuildingLook> LookOf(const Battle::BaseBuildingView* building, bool local) {
+    Engine::Transform* model = building && building->IsInited() ? building->GetViewTransform() : nullptr;
+    const auto* shape = model ? model->gameObject().GetComponent<Battle::UnitShape>() : nullptr;
+    Engine::Transform* figure = model ? model->Find("Alive") : nullptr;
+    const auto* picture = figure ? figure->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (shape == nullptr || picture == nullptr || !figure->gameObject().activeInHierarchy()) return std::nullopt;
+    return BuildingLook{picture->sprite, Same(picture->color, local ? shape->localColor : shape->opponentColor)};
+}
+
+TEST_F(ProductBattleTest, TowersAndPortalsStandAsTheirBuildingsPicturesInTheirSidesColour) {
+    ASSERT_NE(StartRunning("knight,0,2", "knight,0,1", Systems::BattleMode::EndlessDeck), nullptr);
+    const std::set<std::string> atlas = AtlasKeys();
+    std::map<std::string, std::set<std::string>> pictures;  // by kind
+    std::map<std::string, std::set<bool>> tinted;            // by kind: the sides (ours or not) seen in their colour
+    RunUntil([&] {
+        const int32_t local = Manager()->LocalPlayerIdTeam;
+        for (Engine::GameObject* o : world.Objects()) {
+            const Battle::BaseBuildingView* tower = o->GetComponent<Battle::TowerView>();
+            const Battle::BaseBuildingView* portal = o->GetComponent<Battle::PortalView>();
+            const Battle::BaseBuildingView* building = tower ? tower : portal;
+            const auto look = LookOf(building, building && building->IdTeam() == local);
+            if (!look) continue;
+            const std::string kind = tower ? "tower" : "portal";
+            pictures[kind].insert(look->sprite);
+            if (look->sideColoured) tinted[kind].insert(building->IdTeam() == local);
+        }
+        return tinted["tower"].size() == 2 && tinted["portal"].size() == 2;
+    }, 10 * 60);
+    for (const char* kind : {"tower", "portal"}) {
+        ASSERT_EQ(pictures[kind].size(), 1u) << kind;
+        EXPECT_TRUE(atlas.count(*pictures[kind].begin())) << kind << ": '" << *pictures[kind].begin() << "'";
+        EXPECT_EQ(tinted[kind], (std::set<bool>{false, true})) << kind << ": ours and theirs each in their side's colour";
+    }
+    EXPECT_NE(pictures["tower"], pictures["portal"]);
+}
+
+TEST_F(ProductBattleTest, FlagsStandAsAFlagOnAPoleInTheirOwnersColourNeutralWhileUnowned) {
+    ASSERT_NE(StartRunning("knight,0,3", "knight,0,3;archer,0,2"), nullptr);
+    const std::set<std::string> atlas = AtlasKeys();
+    auto session = client->Application().Resolve<Battle::IBattleSession>();
+    std::set<std::string> pictures, wrong;
+    std::set<std::string> owners;  // "none", "ours", "theirs": the owners seen drawn in their colour
+    RunUntil([&] {
+        SimKit::SimulationSession* running = session->RunningSession();
+        if (running == nullptr) return false;
+        const SimKit::Frame& frame = running->VerifiedFrame();
+        const int32_t local = Manager()->LocalPlayerIdTeam;
+        for (Engine::GameObject* o : world.Objects()) {
+            const auto* shape = o->GetComponent<Battle::FlagView>() ? o->GetComponent<Battle::FrameShapeView>() : nullptr;
+            const auto* bound = o->GetComponent<Battle::SimEntityView>();
+            Engine::Transform* body = shape ? o->transform().Find("Body") : nullptr;
+            const auto* picture = body ? body->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+            if (picture == nullptr || bound == nullptr || !shape->IsShown() || !frame.Exists(bound->EntityRef)) continue;
+            const auto* flag = frame.TryGetPointer<Systems::Flag>(bound->EntityRef);
+            // The drawn colour is the last showing's: judged by the owner that showing read.
+            if (flag == nullptr || flag->IdOwner != shape->ShownTeam()) continue;
+            pictures.insert(picture->sprite);
+            const std::string owner = flag->IdOwner < 0 ? "none" : flag->IdOwner == local ? "ours" : "theirs";
+            const Mathf::Color want = owner == "none" ? shape->neutralColor : owner == "ours" ? shape->localColor : shape->opponentColor;
+            (Same(picture->color, want) ? owners : wrong).insert(owner);
+        }
+        return owners.count("none") && owners.size() >= 2;
+    }, 90 * 60);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(atlas.count(*pictures.begin())) << "'" << *pictures.begin() << "'";
+    EXPECT_TRUE(owners.count("none")) << "an unowned flag in the neutral colour";
+    EXPECT_GE(owners.size(), 2u) << "an owned flag shows its owner's colour";
+    EXPECT_EQ(wrong, std::set<std::string>{});
+}
+
+TEST_F(ProductBattleTest, ArrowsFlyAsTheArrowsPictureTurnedTheWayTheyFlyOnTheScreen) {
+    auto* hud = StartRunning("archer,0,3", "archer,0,3");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(PlayWhenAffordable(*this, *hud, "archer", ScreenOf(Mathf::Vector3{0, 0, -5})));
+    const std::set<std::string> atlas = AtlasKeys();
+    // Each arrow's picture where it was drawn, and in which frame (a pooled body flies again later).
+    std::map<const Engine::GameObject*, std::pair<Engine::Vector2, int>> last;
+    int frame = 0;
+    std::set<std::string> pictures;
+    std::set<int> headings;  // the headings seen on arrows that moved
+    int judged = 0, turnedRight = 0;
+    RunUntil([&] {
+        ++frame;
+        for (Engine::GameObject* o : world.Objects()) {
+            auto* view = o->GetComponent<Battle::ProjectileView>();
+            Engine::Transform* body = view && view->Body() ? view->Body()->transform().Find("Body") : nullptr;
+            const auto* picture = body ? body->gameObject().GetComponent<Engine::SpriteRenderer>() : nullptr;
+            if (picture == nullptr || !picture->enabled() || !body->gameObject().activeInHierarchy() || view->Body()->Code() != "arrow")
+                continue;
+            pictures.insert(picture->sprite);
+            const Engine::Vector2 at = ScreenOf(body->position());
+            const auto seen = last.find(&body->gameObject());
+            const Engine::Vector2 was = seen == last.end() ? at : seen->second.first;
+            if (seen != last.end() && seen->second.second == frame - 1 && std::hypot(at.x - was.x, at.y - was.y) >= 3) {
+                // Clockwise from up the screen, in eighths of a turn, as this frame moved it.
+                const float turn = std::atan2(at.x - was.x, at.y - was.y) / (2 * 3.14159265f);
+                const int want = ((static_cast<int>(std::lround(turn * 8)) % 8) + 8) % 8;
+                const std::string prefix = "battle/arrow_";
+                if (picture->sprite.rfind(prefix, 0) == 0 && picture->sprite.size() == prefix.size() + 1) {
+                    const int shown = picture->sprite.back() - '0';
+                    ++judged;
+                    const int off = std::abs(shown - want) % 8;
+                    turnedRight += std::min(off, 8 - off) <= 1 ? 1 : 0;
+                    headings.insert(shown);
+                }
+            }
+            last[&body->gameObject()] = {at, frame};
+        }
+        return judged >= 20 && headings.size() >= 2;
+    }, 40 * 60);
+    ASSERT_FALSE(pictures.empty()) << "no arrow flew";
+    for (const std::string& sprite : pictures) EXPECT_TRUE(atlas.count(sprite)) << "'" << sprite << "'";
+    EXPECT_GE(judged, 20) << "arrows drawn as the arrow's turned pictures while they flew";
+    // Within an eighth of a turn of the way it flew (the picture turns once it has moved a pixel).
+    EXPECT_EQ(turnedRight, judged);
+    EXPECT_GE(headings.size(), 2u) << "arrows turn with their flight";
 }
 
 }  // namespace
