@@ -41,8 +41,11 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# A first sanitizer run starts its tests in the order of the release run's times (longest first).
 asan-test:
-	@$(MAKE) --no-print-directory test PRESET=asan
+	@$(MAKE) --no-print-directory build PRESET=asan
+	@scripts/seed-test-costs build/release build/asan
+	@ctest --preset asan
 
 # One recorded battle played by the g++ -O2 (release), g++ -O0 (debug-gcc), clang++ -O2 (clang) and
 # clang++ -O1 with the sanitizers (asan) builds of the battle program: their checksum streams must be
@@ -52,8 +55,10 @@ compare-compilers: compare-compilers-build
 		build/debug-gcc/apps/halvrek/halvrek_battle build/clang/apps/halvrek/halvrek_battle \
 		build/asan/apps/halvrek/halvrek_battle
 
+# COMPARE_BUILDS: the presets to build it in (CI builds the release and asan trees whole beforehand).
+COMPARE_BUILDS ?= release debug-gcc asan clang
 compare-compilers-build: deps
-	@for p in release debug-gcc asan clang; do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek_battle || exit 1; done
+	@for p in $(COMPARE_BUILDS); do cmake --preset $$p >/dev/null && cmake --build build/$$p -j $(JOBS) --target halvrek_battle || exit 1; done
 
 # Every fuzz target on its seed corpus (written by fuzz_seeds) for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60

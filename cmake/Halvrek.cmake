@@ -276,6 +276,7 @@ function(halvrek_test name)
     add_custom_command(TARGET ${name} POST_BUILD BYPRODUCTS ${batches} VERBATIM
       COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DBATCH=${HALVREK_TEST_BATCH}
               -DCOST=${ARG_COST} -DENV=HALVREK_SOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUT=${batches}
+              -DTIMES=${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt
               -P ${PROJECT_SOURCE_DIR}/cmake/TestBatches.cmake)
     set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches_include.cmake)
     file(WRITE ${include} "if(EXISTS [==[${batches}]==])\n  include([==[${batches}]==])\nelse()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")

@@ -119,16 +119,23 @@ TEST_F(KilledServerTest, ABatchStoredButNeverAnsweredIsNotAppliedAgain) {
     c.StartExecutor();
     c.executor->OnSignal(AddGoldSignal(30));
     c.executor->OnSignal(AddGoldSignal(12));
+    // Opened once: a store's opening takes the database's write lock, which the server's own write of the
+    // batch would wait on; its reads take none.
+    Server::ServerStore other(options.dataFile);
     const auto stored = [&] {
-        Server::ServerStore other(options.dataFile);
         const auto m = other.LoadModel(c.UserId());
         return m ? m->approvedTransactions : 0;
     };
-    // Frames only until the server has stored the batch; its answer is then never read.
+    // Frames only until the server has stored the batch; its answer is then never read. The executor's
+    // send loop sends it after some seconds of the client's timers (about a hundred frames), and nothing
+    // can be answered before: those frames come one after the other. From the frame that sent it on,
+    // each frame waits for the server to store it first. (A wait after every frame took 100 frames of
+    // 100 ms and more, which under load ran past the deadline.)
     const auto deadline = std::chrono::steady_clock::now() + TestTimeout;
     while (stored() < 2 && std::chrono::steady_clock::now() < deadline) {
         c.Frame();
-        for (int i = 0; i < 20 && stored() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!c.executor->IsSendState()) continue;
+        for (int i = 0; i < 200 && stored() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(stored(), 2);
     ASSERT_EQ(c.SavedTransactions(), 2u) << "the answer was read after all";
