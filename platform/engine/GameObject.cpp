@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
     if (should && !live_) {
         live_ = true;
         ++owner_->world_->wakeVersion_;
+        owner_->world_->Woke(this);
         OnEnable();
     } else if (!should && live_) {
         live_ = false;
@@ -120,6 +121,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->Awake();
     if (c->isActiveAndEnabled() && !c->live_) {
         c->live_ = true;
+        world_->Woke(c);
         c->OnEnable();
     }
 }
@@ -132,6 +134,7 @@ void GameObject::RefreshLive() {
         if (should && !c->live_) {
             c->live_ = true;
             ++world_->wakeVersion_;
+            world_->Woke(c);
             c->OnEnable();
         } else if (!should && c->live_) {
             c->live_ = false;

@@ -111,6 +111,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
                 c->Awake();
                 if (c->isActiveAndEnabled() && !c->live_) {
                     c->live_ = true;
+                    world.Woke(c);
                     c->OnEnable();
                 }
             }
@@ -252,25 +253,81 @@ void World::QuitApplication() {
 }
 
 // Most components never need the frame once started (plain state), and pooled objects sleep: the frame walks a
-// list of the live components that may need it (not yet started, or updating), kept while the tree keeps its
-// shape and no component wakes. When either happens during the pass
-// the rest of it walks every object from where the list had got to, as the whole walk would have.
+// list of the live components that may need it (not yet started, or updating). Units spawning and dying change
+// the tree every few frames, so the lists are mended from the wakes and sleeps since rather than rebuilt by a
+// walk of every object; the order stays the objects' creation order, each object's components in place.
+// When the tree changes or a component wakes during the pass, the rest of it walks every object from where
+// the list had got to, as the whole walk would have.
 void World::BuildFrameLists() {
     updateList_.clear();
     lateList_.clear();
+    woken_.clear();
     for (size_t i = 0; i < objects_.size(); ++i) {
         const GameObject* o = objects_[i].get();
         for (size_t k = 1; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
             if (!c->live_) continue;
             const bool updates = c->WantsUpdate();
-            if (updates || !c->started_) updateList_.push_back({c, i, k});
-            if (updates) lateList_.push_back({c, i, k});
+            if (updates || !c->started_) updateList_.push_back({c, o->serial_, k});
+            if (updates) lateList_.push_back({c, o->serial_, k});
         }
     }
     frameListsVersion_ = structureVersion_;
     frameListsWakes_ = wakeVersion_;
     frameListsBuilt_ = true;
+}
+
+void World::Woke(Component* c) {
+    if (!frameListsBuilt_) return;
+    // A world whose frames do not run (or a burst of wakes) is cheaper rebuilt once than remembered.
+    constexpr size_t Kept = 1 << 14;
+    if (woken_.size() >= Kept) {
+        woken_.clear();
+        frameListsBuilt_ = false;
+        return;
+    }
+    woken_.push_back(c);
+}
+
+void World::SyncFrameLists() {
+    // A component asleep (disabled, deactivated, destroyed) is left out, as is a started one without per-frame
+    // hooks; a component's WantsUpdate never changes.
+    std::erase_if(updateList_, [](const FrameEntry& e) { return !e.component->live_ || (e.component->started_ && !e.component->WantsUpdate()); });
+    std::erase_if(lateList_, [](const FrameEntry& e) { return !e.component->live_; });
+    if (!woken_.empty()) {
+        std::vector<FrameEntry> added;
+        added.reserve(woken_.size());
+        for (Component* c : woken_) {
+            if (!c->live_) continue;
+            const auto& on = c->owner_->components_;
+            size_t k = 1;
+            while (k < on.size() && on[k].get() != c) ++k;
+            if (k < on.size()) added.push_back({c, c->owner_->serial_, k});
+        }
+        woken_.clear();
+        const auto before = [](const FrameEntry& a, const FrameEntry& b) { return a.serial != b.serial ? a.serial < b.serial : a.index < b.index; };
+        const auto same = [](const FrameEntry& a, const FrameEntry& b) { return a.component == b.component; };
+        std::sort(added.begin(), added.end(), before);
+        added.erase(std::unique(added.begin(), added.end(), same), added.end());
+        // A component woken again while still listed (put to sleep and woken between two passes) is listed once.
+        const auto mergeInto = [&](std::vector<FrameEntry>& list, auto&& wanted) {
+            std::vector<FrameEntry> merged;
+            merged.reserve(list.size() + added.size());
+            auto it = list.begin();
+            for (const FrameEntry& a : added) {
+                if (!wanted(a.component)) continue;
+                while (it != list.end() && before(*it, a)) merged.push_back(*it++);
+                if (it != list.end() && it->component == a.component) continue;
+                merged.push_back(a);
+            }
+            merged.insert(merged.end(), it, list.end());
+            list = std::move(merged);
+        };
+        mergeInto(updateList_, [](const Component* c) { return c->WantsUpdate() || !c->started_; });
+        mergeInto(lateList_, [](const Component* c) { return c->WantsUpdate(); });
+    }
+    frameListsVersion_ = structureVersion_;
+    frameListsWakes_ = wakeVersion_;
 }
 
 void World::UpdateOne(Component* c) {
@@ -289,16 +346,20 @@ void World::LateUpdateOne(Component* c) {
 
 template <class Each>
 void World::RunFrameList(const std::vector<FrameEntry>& list, Each&& each) {
+    if (!frameListsBuilt_)
+        BuildFrameLists();
+    else if (frameListsVersion_ != structureVersion_ || frameListsWakes_ != wakeVersion_)
+        SyncFrameLists();
     const size_t n = objects_.size();
-    if (!frameListsBuilt_ || frameListsVersion_ != structureVersion_ || frameListsWakes_ != wakeVersion_) BuildFrameLists();
     const uint64_t version = structureVersion_, wakes = wakeVersion_;
     for (size_t e = 0; e < list.size(); ++e) {
         const FrameEntry entry = list[e];
         each(entry.component);
         if (structureVersion_ == version && wakeVersion_ == wakes) continue;
-        for (size_t i = entry.object; i < n; ++i) {
+        const size_t at = FirstAfter(entry.serial - 1);
+        for (size_t i = at; i < n; ++i) {
             GameObject* o = objects_[i].get();
-            for (size_t k = i == entry.object ? entry.index + 1 : 1; k < o->components_.size(); ++k) each(o->components_[k].get());
+            for (size_t k = i == at ? entry.index + 1 : 1; k < o->components_.size(); ++k) each(o->components_[k].get());
         }
         return;
     }
@@ -314,6 +375,8 @@ void World::RunLateUpdate() {
 
 void World::FreeDestroyed() {
     if (destroyedCount_ == 0) return;
+    // The lists let go of the doomed components before they are freed.
+    if (frameListsBuilt_) SyncFrameLists();
     // Unlink survivors from freed parents is not needed: a destroyed parent destroys its children.
     std::vector<std::unique_ptr<GameObject>> doomed;
     auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return !o->destroyed_; });

@@ -157,10 +157,14 @@ private:
     void ForEachLiveComponent(Hook&& hook);
     struct FrameEntry {
         Component* component;
-        size_t object;  // its place in objects_ and on its object
-        size_t index;
+        uint64_t serial;  // its object's (the list's order is the objects' creation order)
+        size_t index;     // its place on its object
     };
     void BuildFrameLists();
+    // Brings the lists to what BuildFrameLists would give, from the components woken since and the entries
+    // whose components went to sleep, without walking every object.
+    void SyncFrameLists();
+    void Woke(Component* c);
     void UpdateOne(Component* c);
     void LateUpdateOne(Component* c);
     template <class Each>
@@ -201,6 +205,7 @@ private:
     uint64_t wakeVersion_ = 0;  // moves whenever a component becomes live
     uint64_t frameListsWakes_ = 0;
     bool frameListsBuilt_ = false;
+    std::vector<Component*> woken_;  // became live since the lists were brought up to date
     mutable TreeFinds<Camera*> cameras_;  // for MainCamera
     Tasks::FrameHook updateHook_, lateHook_, endHook_;
 };

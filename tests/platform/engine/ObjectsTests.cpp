@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 #include "platform/engine/CloneMap.h"
@@ -371,6 +372,104 @@ TEST(Objects, SiblingIndexMovesAChildAmongItsSiblings) {
     GameObject& root = rig.world.CreateGameObject("R");
     root.transform().SetSiblingIndex(3);
     EXPECT_EQ(root.transform().GetSiblingIndex(), 0u);
+}
+
+// Notes its hooks under its own number (a copy takes a new one); updating or plain state.
+class Probe : public Cloneable<Probe> {
+public:
+    Probe(Journal* journal, bool updates) : journal_(journal), updates_(updates), id_(++made_) {}
+    Probe(const Probe& other) : Cloneable<Probe>(other), journal_(other.journal_), updates_(other.updates_), id_(++made_) {}
+    [[nodiscard]] bool WantsUpdate() const override { return updates_; }
+    void Start() override {
+        started = true;
+        Note("Start");
+    }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    [[nodiscard]] std::string Noted(const char* hook) const { return std::to_string(id_) + "." + hook; }
+    bool started = false;
+
+private:
+    void Note(const char* hook) { journal_->push_back(Noted(hook)); }
+    inline static int made_ = 0;
+    Journal* journal_;
+    bool updates_;
+    int id_;
+};
+
+// What a walk of every object in creation order calls in one frame: each live probe starts once, then
+// the updating ones update, then they all run LateUpdate.
+Journal WholeWalk(const World& world) {
+    std::vector<Probe*> live;
+    for (GameObject* o : world.Objects())
+        for (const auto& c : o->components())
+            if (auto* p = dynamic_cast<Probe*>(c.get()); p && p->isActiveAndEnabled()) live.push_back(p);
+    Journal out;
+    for (Probe* p : live) {
+        if (!p->started) out.push_back(p->Noted("Start"));
+        if (p->WantsUpdate()) out.push_back(p->Noted("Update"));
+    }
+    for (Probe* p : live)
+        if (p->WantsUpdate()) out.push_back(p->Noted("LateUpdate"));
+    return out;
+}
+
+TEST(Objects, TheFrameCallsWhatAWalkOfEveryObjectWouldAfterAnyMixOfChanges) {
+    Rig rig;
+    Journal journal;
+    std::mt19937 random(81);
+    const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    const auto anyObject = [&]() -> GameObject* {
+        const auto all = rig.world.Objects();
+        return all.empty() ? nullptr : all[pick(all.size())];
+    };
+    const auto spawn = [&] {
+        GameObject& o = rig.world.CreateGameObject("o");
+        for (size_t n = 1 + pick(3); n > 0; --n) o.AddComponent<Probe>(&journal, pick(3) != 0);
+        if (pick(2) != 0)
+            if (GameObject* parent = anyObject(); parent && parent != &o) o.transform().SetParent(&parent->transform());
+    };
+    for (int i = 0; i < 12; ++i) spawn();
+    rig.Frame();
+    int changes = 0;
+    for (int step = 0; step < 400; ++step) {
+        for (size_t n = 1 + pick(4); n > 0; --n, ++changes) {
+            GameObject* o = anyObject();
+            const size_t count = rig.world.Objects().size();
+            switch (o ? pick(9) : 0) {
+                case 0: spawn(); break;
+                case 1: {
+                    // A copy goes under an object outside the original's tree (or to the root).
+                    Transform* under = pick(2) ? &anyObject()->transform() : nullptr;
+                    for (Transform* t = under; t; t = t->parent())
+                        if (t == &o->transform()) under = nullptr;
+                    if (count < 80) rig.world.Instantiate(*o, under);
+                    break;
+                }
+                case 2: rig.world.Destroy(*o); break;
+                case 3: o->SetActive(!o->activeSelf()); break;
+                case 4: {
+                    const auto& cs = o->components();
+                    if (cs.size() > 1) {
+                        Component& c = *cs[1 + pick(cs.size() - 1)];
+                        c.SetEnabled(!c.enabled());
+                    }
+                    break;
+                }
+                case 5: o->transform().SetParent(pick(3) ? &anyObject()->transform() : nullptr); break;
+                case 6: o->AddComponent<Probe>(&journal, pick(2) != 0); break;
+                case 7:  // asleep and awake again between two frames
+                    o->SetActive(!o->activeSelf());
+                    o->SetActive(!o->activeSelf());
+                    break;
+                default: if (count > 30) rig.world.Destroy(*o); break;
+            }
+        }
+        const Journal expected = WholeWalk(rig.world);
+        journal.clear();
+        rig.Frame();
+        ASSERT_EQ(journal, expected) << "after step " << step << " (" << changes << " changes)";
+    }
 }
 
 } // namespace
