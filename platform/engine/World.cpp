@@ -118,7 +118,10 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
         }
     };
     Cloner cloner{*this, {}, {}};
-    GameObject& copy = cloner.Copy(original, parent, original.name() + "(Clone)");
+    // The copy joins its parent once the whole tree is copied: a parent inside the original tree would
+    // otherwise take the copy among the children being copied, without end.
+    GameObject& copy = cloner.Copy(original, nullptr, original.name() + "(Clone)");
+    if (parent) copy.transform().SetParent(parent);
     cloner.AttachComponents();
     ++structureVersion_;
     return copy;

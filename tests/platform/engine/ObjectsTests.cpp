@@ -125,6 +125,13 @@ TEST(Objects, InstantiateCopiesTheTreeWithCloneName) {
     rig.Frame();
     EXPECT_EQ(copy.GetComponent<Counter>()->value, 8);
     EXPECT_EQ(original.GetComponent<Counter>()->value, 8);
+
+    // Copied under its own child: the copy is the tree as it was, then joins the child.
+    GameObject& nested = rig.world.Instantiate(original, &child.transform());
+    EXPECT_EQ(nested.transform().parent(), &child.transform());
+    ASSERT_EQ(nested.transform().childCount(), 1u);
+    EXPECT_EQ(nested.transform().GetChild(0)->gameObject().name(), "Label");
+    EXPECT_EQ(nested.transform().GetChild(0)->childCount(), 0u);
 }
 
 // Binds its object's first child and that child's binder when it wakes, as template views bind their
@@ -439,10 +446,8 @@ TEST(Objects, TheFrameCallsWhatAWalkOfEveryObjectWouldAfterAnyMixOfChanges) {
             switch (o ? pick(9) : 0) {
                 case 0: spawn(); break;
                 case 1: {
-                    // A copy goes under an object outside the original's tree (or to the root).
+                    // A copy goes under any object, inside the original's tree too, or to the root.
                     Transform* under = pick(2) ? &anyObject()->transform() : nullptr;
-                    for (Transform* t = under; t; t = t->parent())
-                        if (t == &o->transform()) under = nullptr;
                     if (count < 80) rig.world.Instantiate(*o, under);
                     break;
                 }
