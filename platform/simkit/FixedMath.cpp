@@ -27,31 +27,40 @@ int BitLength(unsigned __int128 n) {
 }  // namespace
 
 namespace {
-// Roots of the top eight bits with eight more bits, rounded up: ceil(sqrt((t + 1) * 2^16)).
-constexpr uint16_t RootAbove(uint32_t t) {
-    const uint32_t v = (t + 1) << 16;
-    uint32_t r = 0;
-    while (r * r < v) ++r;
-    return static_cast<uint16_t>(r);
+// floor(sqrt(t * 2^56)) for t = 64 ... 256 (the root of 2^64 taken as 2^32): roots of the top eight bits
+// of a number shifted to [2^62, 2^64), to 32 bits.
+constexpr uint64_t RootOfTop(uint64_t t) {
+    const unsigned __int128 v = static_cast<unsigned __int128>(t) << 56;
+    uint64_t lo = 0, hi = uint64_t{1} << 33;  // lo * lo <= v < hi * hi
+    while (hi - lo > 1) {
+        const uint64_t mid = lo + (hi - lo) / 2;
+        if (static_cast<unsigned __int128>(mid) * mid <= v) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
 }
 constexpr auto RootTable = [] {
-    std::array<uint16_t, 256> table{};
-    for (uint32_t t = 0; t < 256; ++t) table[t] = RootAbove(t);
+    std::array<uint64_t, 193> table{};
+    for (uint64_t t = 64; t <= 256; ++t) table[t - 64] = RootOfTop(t);
     return table;
 }();
 }  // namespace
 
 uint64_t FixedMath::ISqrt(uint64_t n) {
     if (n < 2) return n;
-    // Start above the root from the table (within 1 %); Newton's iteration from above never drops
-    // below floor(sqrt(n)) and two steps leave it a few units high, which the multiplications trim.
-    const int bits = 64 - __builtin_clzll(n);
-    const int shift = bits > 8 ? (bits - 7) & ~1 : 0;  // even, leaves seven or eight bits
-    const uint32_t root = RootTable[static_cast<size_t>(n >> shift)];
-    const int half = shift / 2;
-    uint64_t x = half >= 8 ? static_cast<uint64_t>(root) << (half - 8)
-                           : (static_cast<uint64_t>(root) + (uint64_t{1} << (8 - half)) - 1) >> (8 - half);
-    x = (x + n / x) >> 1;
+    // Shifted by an even count to [2^62, 2^64), the root lies between two neighbouring table entries;
+    // a straight line between them is within 2^-17 of it (sqrt bends little across 1/64 of its
+    // argument), so one Newton step lands at most a unit or two above floor(sqrt(n)) (integer
+    // Newton never drops below it from any start), which the multiplications trim.
+    const int shift = __builtin_clzll(n) & ~1;
+    const uint64_t m = n << shift;
+    const uint64_t t = (m >> 56) - 64;
+    const uint64_t below = RootTable[t];
+    const uint64_t between = (m >> 40) & 0xFFFF;  // the next 16 bits
+    uint64_t x = (below + (((RootTable[t + 1] - below) * between) >> 16)) >> (shift / 2);
     x = (x + n / x) >> 1;
     while (static_cast<unsigned __int128>(x) * x > n) --x;
     return x;
@@ -168,7 +177,8 @@ void FixedMath::SinCosBinary(uint32_t binaryAngle, int64_t& sinQ30, int64_t& cos
         // Without branches: the direction of each step is as good as random, so a branch mispredicts
         // every other step. down is 0 (turn up) or -1 (turn down), up its complement; v - d + 2 (d & m)
         // is v + d when m is -1, else v - d: a shorter chain than negating d first (one shift, one and,
-        // one scaled add). The directions follow from z alone.
+        // one scaled add). The directions follow from z alone. Unrolled, the shifts and angles are constants.
+#pragma GCC unroll 31
         for (int i = 0; i < 31; ++i) {
             const int64_t down = z >> 63;
             const int64_t up = ~down;

@@ -181,6 +181,60 @@ TEST(FixedMath, Constants) {
     EXPECT_EQ(FixedMath::Pi, FixedPoint::FromFloat(3.1415927f));
 }
 
+namespace {
+// The rotation written plainly, one step after another with a branch a step: what the binary-angle
+// sine and cosine compute, whatever the code does to run the steps faster.
+void PlainSinCosBinary(uint32_t angle, int64_t& sinQ30, int64_t& cosQ30) {
+    static constexpr int64_t Atans[31] = {536870912, 316933406, 167458907, 85004756, 42667331, 21354465, 10679838,
+                                          5340245,   2670163,   1335087,   667544,   333772,   166886,   83443,
+                                          41722,     20861,     10430,     5215,     2608,     1304,     652,
+                                          326,       163,       81,        41,       20,       10,       5,
+                                          3,         1,         1};
+    constexpr int64_t One = int64_t{1} << 30;
+    int64_t z = angle & (One - 1);
+    int64_t x = 652032874, y = 0;
+    const bool quarters = z == 0;  // a whole number of quarter turns
+    if (quarters) x = One;
+    for (int i = 0; !quarters && i < 31; ++i) {
+        const int64_t dx = y >> i, dy = x >> i;
+        if (z < 0) {
+            x += dx;
+            y -= dy;
+            z += Atans[i];
+        } else {
+            x -= dx;
+            y += dy;
+            z -= Atans[i];
+        }
+    }
+    x = std::clamp<int64_t>(x, 0, One);
+    y = std::clamp<int64_t>(y, 0, One);
+    const int64_t s[4] = {y, x, -y, -x}, c[4] = {x, -y, -x, y};
+    sinQ30 = s[angle >> 30];
+    cosQ30 = c[angle >> 30];
+}
+}  // namespace
+
+// Around every quarter turn, at small angles and across the turn: the same bits as the plain rotation.
+TEST(FixedMath, BinarySineAndCosineAreThePlainRotations) {
+    std::vector<uint32_t> angles;
+    for (uint32_t quarter = 0; quarter < 4; ++quarter)
+        for (int32_t d = -2048; d <= 2048; ++d) angles.push_back((quarter << 30) + static_cast<uint32_t>(d));
+    uint64_t seed = 0x243F6A8885A308D3ull;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        angles.push_back(static_cast<uint32_t>(seed >> 32));
+        angles.push_back(static_cast<uint32_t>(seed >> 32) >> (seed & 31));  // small angles too
+    }
+    for (size_t i = 0; i < angles.size(); ++i) {
+        int64_t s = 0, c = 0, ps = 0, pc = 0;
+        PlainSinCosBinary(angles[i], ps, pc);
+        FixedMath::SinCosBinary(angles[i], s, c);
+        ASSERT_EQ(s, ps) << angles[i];
+        ASSERT_EQ(c, pc) << angles[i];
+    }
+}
+
 TEST(FixedMath, SineAndCosineExactAtKeyAngles) {
     struct Case {
         int64_t degrees;
