@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include <fstream>
 #include <map>
 #include <string_view>
@@ -56,7 +58,7 @@ bool StageDownloadableContent(const std::filesystem::path& source, const std::fi
         index["entries"].push_back({{"key", key}, {"file", entry.first}, {"labels", std::move(labels)}, {"size", entry.second}});
     }
     std::ofstream out(target / "catalog.json", std::ios::binary | std::ios::trunc);
-    out << index.dump(1);
+    out << Halvrek::Engine::JsonText(index, 1);
     if (!out) {
         error = "cannot write " + (target / "catalog.json").string();
         return false;
