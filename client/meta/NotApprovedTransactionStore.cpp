@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/engine/JsonText.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
 namespace Halvrek::Meta::NotApprovedTransactionStore {
@@ -39,13 +38,13 @@ std::vector<uint8_t> FromBase64(const std::string& text) {
 std::optional<std::string> LoadText(const IKeyValueStore& store, std::string_view key) {
     const auto raw = store.GetString(key);
     if (!raw) return std::nullopt;
-    const auto json = Halvrek::Engine::ParseJsonOrDiscarded(*raw);
+    const auto json = nlohmann::json::parse(*raw, nullptr, false);
     if (json.is_discarded() || !json.is_string()) return std::nullopt;
     return json.get<std::string>();
 }
 
 void SaveText(IKeyValueStore& store, std::string_view key, std::string_view text) {
-    store.SetString(key, Halvrek::Engine::JsonText(nlohmann::json(std::string(text))));
+    store.SetString(key, nlohmann::json(std::string(text)).dump());
 }
 
 void Save(IKeyValueStore& store, const std::vector<SharedLogic::MetaModels::CommandTransaction>& list,
