@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ContentCatalog.h"
+#include "platform/engine/JsonText.h"
 
 #include <fstream>
 #include <iterator>
@@ -73,7 +74,7 @@ bool StageDownloadableContent(const std::filesystem::path& source, const std::fi
             {{"key", key}, {"file", entry.file}, {"labels", std::move(labels)}, {"size", entry.size}, {"sha256", entry.sha256}});
     }
     std::ofstream out(target / "catalog.json", std::ios::binary | std::ios::trunc);
-    out << index.dump(1);
+    out << Halvrek::Engine::JsonText(index, 1);
     if (!out) {
         error = "cannot write " + (target / "catalog.json").string();
         return false;

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include "client/shell/util/LocalizationTable.h"
 #include "client/ui/templates/JsonTemplateReader.h"
 #include "client/ui/templates/LocalizedText.h"
@@ -98,7 +100,7 @@ void SampleObjects(const nlohmann::json& node, const std::set<std::string, std::
 } // namespace
 
 void SampleTexts::Add(const UI::TemplateFile& file, const UI::TemplateComponents& components) {
-    const nlohmann::json doc = nlohmann::json::parse(file.text, nullptr, false);
+    const nlohmann::json doc = Halvrek::Engine::ParseJsonOrDiscarded(file.text);
     if (!doc.is_object() || !doc.contains("root")) return;
     std::set<std::string, std::less<>> targets;
     LinkTargets(doc["root"], components, targets);

@@ -1,6 +1,7 @@
 #include "client/quests/QuestDirector.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"

@@ -13,6 +13,7 @@
 #include "client/quests/QuestProcessor.h"
 #include "client/quests/WarPassSystem.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "meta/model/rewards/RewardGroup.h"
 #include "meta/rules/quests/QuestSettingsKinds.h"
 

@@ -5,6 +5,7 @@
 
 #include "client/quests/WarPassSystem.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "meta/model/MetaModel.h"
 
 namespace Halvrek::Client::Quests {

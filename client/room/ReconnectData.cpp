@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 namespace Halvrek::Client {
 
 namespace {
@@ -38,12 +40,12 @@ std::string ReconnectData::ToJson(Wire::DateTime localNow) const {
     j["Timeout"] = IsoText(Wire::DateTime(TimeoutInTicks));
     j["IsValid"] = IsValid(localNow);
     if (SeatSecret) j["SeatSecret"] = *SeatSecret;  // only when known, so a record without one reads as before
-    return j.dump();
+    return Halvrek::Engine::JsonText(j);
 }
 
 std::optional<ReconnectData> ReconnectData::FromJson(const std::string& text, std::string& error) {
     try {
-        const nlohmann::json j = nlohmann::json::parse(text);
+        const nlohmann::json j = Halvrek::Engine::ParseJson(text);
         if (!j.is_object()) {
             error = "not an object";
             return std::nullopt;

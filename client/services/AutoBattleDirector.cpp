@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/model/commands/CommandArguments.h"
 #include "meta/rules/settings/GameSettings.h"

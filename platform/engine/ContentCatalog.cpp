@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/JsonText.h"
 #include <openssl/evp.h>
 #include <cctype>
 #include <cerrno>
@@ -218,7 +220,7 @@ CatalogError ContentCatalog::Initialize() {
 }
 
 CatalogError ContentCatalog::ReadIndex(const std::string& text) {
-    nlohmann::json index = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json index = Halvrek::Engine::ParseJsonOrDiscarded(text);
     if (index.is_discarded() || !index.is_object() || !index.contains("entries") || !index["entries"].is_array())
         return Fail(CatalogErrorKind::Protocol, "The content index is malformed");
     for (const auto& item : index["entries"]) {

@@ -14,6 +14,7 @@
 #include "client/services/MetaSignals.h"
 #include "client/app/composition/AnalyticsAdapters.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "client/app/composition/Installers.h"
 #include "client/shell/contracts/Keeping.h"
 #include "client/shell/contracts/LifecycleHooks.h"

@@ -5,6 +5,7 @@
 #include "client/lobby/conductor/LobbySignals.h"
 #include "client/lobby/tutorial/TutorialLobbyPanel.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "client/app/composition/Installers.h"
 
 namespace Halvrek::Client {

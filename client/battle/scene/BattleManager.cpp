@@ -6,6 +6,7 @@
 
 #include "client/battlefield/views/BattleSignals.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/util/Logger.h"
 #include "platform/simkit/SimulationSession.h"
 #include "sim/schema/frame/FrameGlobals.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include "client/integrations/ads/ShowAdResult.h"
 #include "client/shell/contracts/ClientSignals.h"
 #include "platform/log/EngineLog.h"
@@ -121,7 +123,7 @@ void AttributionCallbackObject::ResolveDependencies(IAnalyticsUserInfo& userInfo
 
 std::map<std::string, std::optional<std::string>> AttributionCallbackObject::CallbackToDictionary(const std::string& text) {
     std::map<std::string, std::optional<std::string>> dictionary;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = Halvrek::Engine::ParseJsonOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) {
         Log::EngineLog::Error("Attribution callback data is not a JSON object");
         return dictionary;
@@ -132,7 +134,7 @@ std::map<std::string, std::optional<std::string>> AttributionCallbackObject::Cal
         else if (value.is_string())
             dictionary[key] = value.get<std::string>();
         else
-            dictionary[key] = value.dump();
+            dictionary[key] = Halvrek::Engine::JsonText(value);
     }
     return dictionary;
 }

@@ -1,7 +1,10 @@
 #include "client/integrations/device/NotificationDirector.h"
 
+#include <nlohmann/json.hpp>
+
 #include "client/shell/util/Logger.h"
 #include "client/shell/util/PlayerPrefsHelper.h"
+#include "platform/engine/JsonText.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client::Integrations::Device {
@@ -54,7 +57,7 @@ bool NotificationDirector::TryReadDate(const char* key, DateTime& value) const {
 }
 
 void NotificationDirector::StoreDate(const char* key, DateTime value) {
-    prefs_.SetString(key, nlohmann::json(PrefsJson::DateTimeText(value)).dump());
+    prefs_.SetString(key, Halvrek::Engine::JsonText(nlohmann::json(PrefsJson::DateTimeText(value))));
     prefs_.Save();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/lobby/conductor/LobbyScreens.h"
+#include "client/lobby/conductor/LobbySignals.h"
 #include "client/lobby/conductor/LobbyServices.h"
 #include "client/services/MetaServicePorts.h"
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "client/lobby/conductor/LobbyScreenFaces.h"
-#include "client/lobby/conductor/LobbySignals.h"
 #include "client/ui/ConductorUI.h"
 #include "meta/model/shop/PurchasableProduct.h"
 #include "meta/model/shop/ShopItemCategory.h"

@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "client/lobby/main/MainLobbyPanelMediatorUI.h"
+#include "platform/engine/JsonText.h"
 
 namespace Halvrek::Client::Lobby {
 
 void MainLobbyPanelMediatorUI::SaveShowedSpecialOffers() {
     if (!s_.prefs) return;
-    s_.prefs->SetString(ShowedSpecialOffersKeyPrefs, nlohmann::json(showedSpecialOffers).dump());
+    s_.prefs->SetString(ShowedSpecialOffersKeyPrefs, Halvrek::Engine::JsonText(nlohmann::json(showedSpecialOffers)));
     s_.prefs->Save();
 }
 
@@ -17,7 +18,7 @@ void MainLobbyPanelMediatorUI::LoadShowedSpecialOffers() {
     const auto stored = s_.prefs->GetString(ShowedSpecialOffersKeyPrefs);
     if (!stored) return;
     // A stored value that is not a list of texts fails the refresh (nlohmann throws).
-    showedSpecialOffers = nlohmann::json::parse(*stored).get<std::vector<std::string>>();
+    showedSpecialOffers = Halvrek::Engine::ParseJson(*stored).get<std::vector<std::string>>();
 }
 
 }  // namespace Halvrek::Client::Lobby

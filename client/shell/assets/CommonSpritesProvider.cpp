@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include <sstream>
 
 namespace Halvrek::Client {
@@ -12,7 +14,7 @@ SpriteAtlasRef CommonSpritesProvider::ReadSpriteNames(const Asset& asset) {
     const size_t first = asset.bytes.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && asset.bytes[first] == '{') {
         // {"sprites": ["name", ...]}; a file that does not read, or an entry that is not a name, lists nothing.
-        const auto json = nlohmann::json::parse(asset.bytes, nullptr, false);
+        const auto json = Halvrek::Engine::ParseJsonOrDiscarded(asset.bytes);
         if (json.is_object() && json.contains("sprites") && json["sprites"].is_array())
             for (const auto& name : json["sprites"])
                 if (name.is_string() && !name.get_ref<const std::string&>().empty()) atlas->sprites.insert(name.get<std::string>());

@@ -14,7 +14,6 @@
 #include "client/shell/util/CollectionTutorialSignals.h"
 #include "client/shell/util/CurrencySpendSignals.h"
 #include "client/shell/util/RewardIssueSignals.h"
-#include "client/shell/graphics/GraphicsSignals.h"
 #include "client/shell/settings/SettingsSignals.h"
 #include "client/shell/util/MatchSearchSignals.h"
 #include "client/shell/util/ShellSignals.h"

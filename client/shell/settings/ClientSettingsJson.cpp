@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "client/shell/settings/ClientSettingsJsonRead.h"
+#include "platform/engine/JsonText.h"
 
 namespace Halvrek::Client {
 namespace SettingsJson {
@@ -125,7 +126,7 @@ const std::map<std::string, Registrar, std::less<>>& Classes() {
 } // namespace
 
 bool RegisterClientResources(Engine::Resources& resources, const Systems::ContentFile& file, std::string& error) {
-    const Json root = Json::parse(file.Text, nullptr, false);
+    const Json root = Halvrek::Engine::ParseJsonOrDiscarded(file.Text);
     if (root.is_discarded() || !root.is_object() || !root.contains("resources") || !root["resources"].is_array()) {
         error = file.Path + ": expected an object with a \"resources\" array";
         return false;
@@ -168,7 +169,7 @@ bool RegisterClientResources(Engine::Resources& resources, const Systems::Conten
 }
 
 std::shared_ptr<const ClientSettingsDatabase> ReadClientSettingsDatabase(std::string_view text) {
-    const Json root = Json::parse(text, nullptr, false);
+    const Json root = Halvrek::Engine::ParseJsonOrDiscarded(text);
     if (root.is_discarded() || !root.is_object() || !root.contains("database"))
         throw std::runtime_error("ClientSettingsDatabase: expected an object with a \"database\" member");
     auto db = std::make_shared<ClientSettingsDatabase>();

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "client/shell/util/Base64.h"
+#include "platform/engine/JsonText.h"
 #include "platform/log/EngineLog.h"
 #include "platform/msgpack/MessagePackSerializer.h"
 
@@ -43,7 +46,7 @@ std::string DateTimeText(Wire::DateTime value) {
 }
 
 Wire::DateTime ParseDateTime(std::string_view json) {
-    const std::string text = nlohmann::json::parse(json).get<std::string>();
+    const std::string text = Halvrek::Engine::ParseJson(json).get<std::string>();
     if (!text.empty() && text.back() == 'Z') {
         auto value = Wire::DateTime::TryParse(std::string_view(text).substr(0, text.size() - 1));
         if (!value) throw std::invalid_argument("not a date-time: " + text);
@@ -98,7 +101,7 @@ void PlayerPrefsHelper::LogFailure() { Halvrek::Log::EngineLog::Exception(std::c
 
 void PlayerPrefsHelper::SetTransactionList(std::string_view key, const std::vector<CommandTransaction>& list) {
     const std::vector<uint8_t> bytes = Wire::MessagePackSerializer::Serialize(list);
-    Store().SetString(key, nlohmann::json(Base64::Encode(bytes)).dump());
+    Store().SetString(key, Halvrek::Engine::JsonText(nlohmann::json(Base64::Encode(bytes))));
 }
 
 bool PlayerPrefsHelper::TryGetTransactionList(std::string_view key,
@@ -106,7 +109,7 @@ bool PlayerPrefsHelper::TryGetTransactionList(std::string_view key,
     list.reset();
     std::string text;
     if (!TryGetString(key, text)) return false;
-    const auto json = nlohmann::json::parse(text);
+    const auto json = Halvrek::Engine::ParseJson(text);
     if (!json.is_string()) throw std::invalid_argument("a transaction list is stored as a JSON string");
     const auto bytes = Base64::Decode(json.get<std::string>());
     if (!bytes) throw std::invalid_argument("a transaction list is stored as Base64");

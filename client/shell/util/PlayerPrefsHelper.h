@@ -6,10 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "meta/model/serialization/CommandTransaction.h"
 #include "platform/prefs/PrefsStore.h"
@@ -40,27 +37,13 @@ public:
     [[nodiscard]] static bool GetBool(std::string_view key, bool defaultValue);
     static void SetBool(std::string_view key, bool value);
 
+    // Any value as its JSON text; defined in PlayerPrefsGeneric.h, which brings the JSON library.
     template <class T>
-    static void SetGeneric(std::string_view key, const T& value) {
-        Store().SetString(key, ToJson(value));
-        Store().Save();
-    }
+    static void SetGeneric(std::string_view key, const T& value);
     // On text that does not parse as T: the failure is logged as an exception entry, value is T's empty
     // value and the result false; the stored text stays.
     template <class T>
-    static bool TryGetGeneric(std::string_view key, T& value) {
-        value = T{};
-        std::string text;
-        if (!TryGetString(key, text)) return false;
-        try {
-            value = FromJson<T>(text);
-            return true;
-        } catch (...) {
-            LogFailure();
-            value = T{};
-            return false;
-        }
-    }
+    static bool TryGetGeneric(std::string_view key, T& value);
 
     static void SetTransactionList(std::string_view key, const std::vector<CommandTransaction>& list);
     // Not caught: a stored text that is not a Base64 JSON string of a transaction list throws.
@@ -69,19 +52,9 @@ public:
 private:
     static void LogFailure();
     template <class T>
-    static std::string ToJson(const T& value) {
-        if constexpr (std::is_same_v<T, Wire::DateTime>)
-            return nlohmann::json(PrefsJson::DateTimeText(value)).dump();
-        else
-            return nlohmann::json(value).dump();
-    }
+    static std::string ToJson(const T& value);
     template <class T>
-    static T FromJson(const std::string& text) {
-        if constexpr (std::is_same_v<T, Wire::DateTime>)
-            return PrefsJson::ParseDateTime(text);
-        else
-            return nlohmann::json::parse(text).get<T>();
-    }
+    static T FromJson(const std::string& text);
 };
 
 } // namespace Halvrek::Client

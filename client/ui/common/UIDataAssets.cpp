@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
@@ -202,7 +204,7 @@ template <class T>
 T ReadAsset(std::string_view text) {
     Json j;
     try {
-        j = Json::parse(text);
+        j = Halvrek::Engine::ParseJson(text);
     } catch (const Json::parse_error& e) {
         throw std::runtime_error(std::string("not JSON: ") + e.what());
     }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -21,7 +23,7 @@ void ReadText(const nlohmann::json& object, const std::string& at, const char* n
 std::shared_ptr<const ChestsDatabase> ReadChestsDatabase(const Asset& asset) {
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(asset.bytes);
+        j = Halvrek::Engine::ParseJson(asset.bytes);
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(std::string("not JSON: ") + e.what());
     }

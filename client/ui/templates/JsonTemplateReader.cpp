@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
 #include "platform/log/EngineLog.h"
@@ -258,7 +260,7 @@ void Build(std::string_view file, const Json& document, const TemplateComponents
 TemplateBuilder ReadTemplateJson(std::string_view file, std::string_view text, const TemplateComponents& components, std::string& error) {
     auto document = std::make_shared<Json>();
     try {
-        *document = Json::parse(text.begin(), text.end());
+        *document = Halvrek::Engine::ParseJson(text);
     } catch (const Json::parse_error& e) {
         error = std::string(file) + ": not JSON: " + e.what();
         return {};

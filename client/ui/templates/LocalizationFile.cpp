@@ -3,12 +3,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 namespace Halvrek::Client::UI {
 
 bool ReadLocalizationFile(std::string_view file, std::string_view text, LocalizationTable& table, std::string& error) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.begin(), text.end());
+        doc = Halvrek::Engine::ParseJson(text);
     } catch (const nlohmann::json::parse_error& e) {
         error = std::string(file) + ": not JSON: " + e.what();
         return false;

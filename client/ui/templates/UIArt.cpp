@@ -3,6 +3,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 namespace Halvrek::Client::UI {
 
 using Json = nlohmann::json;
@@ -10,7 +12,7 @@ using Json = nlohmann::json;
 namespace {
 bool Parse(std::string_view file, std::string_view text, Json& out, std::string& error) {
     try {
-        out = Json::parse(text.begin(), text.end());
+        out = Halvrek::Engine::ParseJson(text);
     } catch (const Json::parse_error& e) {
         error = std::string(file) + ": not JSON: " + e.what();
         return false;

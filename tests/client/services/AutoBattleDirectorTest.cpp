@@ -2,6 +2,8 @@
 // refill timer on the frame loop with the client clock moving with it.
 #include "client/services/AutoBattleDirector.h"
 
+#include "client/shell/graphics/GraphicsSignals.h"
+
 #include "meta/rules/commands/autobattle/ActivateAutoBattleMetaCommand.h"
 #include "meta/rules/commands/autobattle/AddAutoBattlesInBattlesCommand.h"
 #include "meta/rules/commands/autobattle/CheckStateAutoBattleMetaCommand.h"

@@ -8,7 +8,7 @@
 #include "client/quests/PlayerExperienceDirector.h"
 #include "client/shell/startup/StartSceneServices.h"
 #include "client/shell/util/ShellSignals.h"
-#include "client/shell/util/PlayerPrefsHelper.h"
+#include "client/shell/util/PlayerPrefsGeneric.h"
 #include "client/ui/lobby/Lobby3DModelViewer.h"
 #include "client/ui/lobby/LobbyPool.h"
 #include "client/ui/UIFactory.h"

@@ -6,6 +6,7 @@
 #include "client/quests/QuestDirector.h"
 #include "client/room/GameDirector.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "client/app/composition/QuestAdapters.h"
 #include "client/shell/settings/SettingsProvider.h"
 #include "meta/model/MetaModel.h"

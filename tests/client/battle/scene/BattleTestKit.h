@@ -20,6 +20,7 @@
 #include "client/battle/scene/BattleSimulationCallbacks.h"
 #include "client/room/BattleSessionRunner.h"
 #include "client/shell/contracts/ClientSignals.h"
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "platform/simkit/SimulationSession.h"
 
 namespace Halvrek::Engine {

@@ -1,6 +1,7 @@
 // The rig's own code, compiled once for every test program that uses it.
 #include "tests/client/quests/QuestsRig.h"
 
+#include "client/shell/graphics/GraphicsSignals.h"
 #include "meta/model/MetaModel.h"
 #include "meta/rules/settings/GameSettings.h"
 #include "meta/rules/commands/tutorials/CheckStateTutorialMetaCommand.h"

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "client/shell/util/Base64.h"
-#include "client/shell/util/PlayerPrefsHelper.h"
+#include "client/shell/util/PlayerPrefsGeneric.h"
 #include "platform/log/EngineLog.h"
 
 namespace Halvrek::Client {
