@@ -105,6 +105,30 @@ void AddBattleTemplateComponents(UI::TemplateComponents& components) {
         .Link("leftPlayerEmoji", &Hud::leftPlayerEmoji)
         .Link("RightPlayerEmoji", &Hud::RightPlayerEmoji)
         .LinkList("_cardsLeftControllersUI", &Hud::_cardsLeftControllersUI);
+    // The endless-deck building marks at the top (a row of three per side) and the popup that shows a
+    // side's marks for a moment when one of its buildings falls.
+    hud.Link("_portalDisplayUI", &Hud::_portalDisplayUI).Link("_popupBattlePortalDisplayUI", &Hud::_popupBattlePortalDisplayUI);
+    using Portals = Battle::Hud::BattlePortalDisplayUI;
+    auto portals = components.Add<Portals>("BattlePortalDisplayUI");
+    for (size_t row = 0; row < 2; ++row) {
+        portals.Setter("_portalSprites." + std::to_string(row), UI::FieldForm::Text,
+                       [row](Portals& v, const UI::FieldValue& f) { v._portalSprites[row] = f.text; });
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string at = "_displayPartsData." + std::to_string(row) + ".";
+            const std::string mark = "." + std::to_string(i);
+            portals.LinkAt<Engine::GameObject>(at + "_portalsGO" + mark, [row, i](Portals& v) -> auto& { return v._displayPartsData[row]._portalsGO[i]; })
+                .LinkAt<W::Image>(at + "_portalsImage" + mark, [row, i](Portals& v) -> auto& { return v._displayPartsData[row]._portalsImage[i]; });
+        }
+    }
+    using PortalsPopup = Battle::Hud::PopupBattlePortalDisplayUI;
+    auto popup = components.Add<PortalsPopup>("PopupBattlePortalDisplayUI");
+    popup.Link("_playerPortalDisplayGO", &PortalsPopup::_playerPortalDisplayGO)
+        .Link("_enemyPortalDisplayGO", &PortalsPopup::_enemyPortalDisplayGO)
+        .Link("_playerPortalDisplayCanvasGroup", &PortalsPopup::_playerPortalDisplayCanvasGroup)
+        .Link("_enemyPortalDisplayCanvasGroup", &PortalsPopup::_enemyPortalDisplayCanvasGroup);
+    for (size_t i = 0; i < 3; ++i)
+        popup.LinkAt<Engine::Transform>("_playerPortalsTransforms." + std::to_string(i), [i](PortalsPopup& v) -> auto& { return v._playerPortalsTransforms[i]; })
+            .LinkAt<Engine::Transform>("_enemyPortalsTransforms." + std::to_string(i), [i](PortalsPopup& v) -> auto& { return v._enemyPortalsTransforms[i]; });
     using Flags = Battle::Hud::FlagStatusesViewUI;
     auto flags = components.Add<Flags>("FlagStatusesViewUI").Field("_neutralItemColor", &Flags::_neutralItemColor);
     for (size_t i = 0; i < Flags::PositionTypes; ++i) {

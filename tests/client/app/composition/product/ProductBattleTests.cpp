@@ -17,6 +17,7 @@
 #include "client/battlefield/effects/ProjectileView.h"
 #include "client/battlefield/effects/SceneEffects.h"
 #include "client/battlefield/effects/VisualEffects.h"
+#include "client/battlefield/views/BattleSignals.h"
 #include "client/battlefield/sceneui/ReserveTargetPoint.h"
 #include "client/battlefield/ui/TroopBanner.h"
 #include "client/battlefield/units/SquadView.h"
@@ -469,5 +470,58 @@ TEST_F(ProductBattleTest, TheBattleScreensPartsAreMadeFromContentAndReactAsThePl
         EXPECT_TRUE(seen[what]) << what << " (after " << framesRun << " frames)";
 }
 
+
+// The top of the HUD by the battle's mode: an endless-deck battle shows its two rows of building marks,
+// each in its side's mark and empty at the start, and no points bars; a win-points battle the reverse.
+// A fallen building of the opponent's fills the player's row and pops the player's marks up.
+struct ProductBattleHudByModeTest : ProductBattleTest, ::testing::WithParamInterface<Systems::BattleMode> {};
+
+TEST_P(ProductBattleHudByModeTest, TheTopShowsTheBuildingMarksInEndlessDeckAndThePointsBarsOtherwise) {
+    const bool endless = GetParam() == Systems::BattleMode::EndlessDeck;
+    auto* hud = StartRunning("knight,0,2", "knight,0,1", GetParam());
+    ASSERT_NE(hud, nullptr);
+    auto* display = hud->PortalDisplayUI();
+    auto* popup = hud->PopupPortalDisplayUI();
+    ASSERT_NE(display, nullptr);
+    ASSERT_NE(popup, nullptr);
+    auto* points = hud->_pointsPanel._root.Get(*hud);
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->activeInHierarchy(), !endless);
+    EXPECT_EQ(display->gameObject().activeInHierarchy(), endless);
+    if (!endless) return;
+
+    const int32_t local = Manager()->LocalPlayerIdTeam;
+    const auto rowMarks = [&](size_t row) {
+        int32_t shown = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            auto* image = display->_displayPartsData[row]._portalsImage[i].Get(*display);
+            auto* mark = display->_displayPartsData[row]._portalsGO[i].Get(*display);
+            if (image == nullptr || mark == nullptr) return -1;
+            // row 0 is team 0's: the player's mark when the player is team 0
+            const std::string& want = display->_portalSprites[(row == 0) == (local == 0) ? 0 : 1];
+            if (want.empty() || image->sprite != want) return -1;
+            shown += mark->activeInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_NE(display->_portalSprites[0], display->_portalSprites[1]);
+    EXPECT_EQ(rowMarks(0), 0);
+    EXPECT_EQ(rowMarks(1), 0);
+
+    client->SceneScope()->Resolve<Signals::SignalHub>()->Fire(Battle::OnBuildingDestroyedSignal{Battle::Troops::TroopType::Portal, 1 - local});
+    const size_t playerRow = static_cast<size_t>(local == 0 ? 0 : 1);
+    auto* playerPopup = popup->_playerPortalDisplayGO.Get(*popup);
+    ASSERT_NE(playerPopup, nullptr);
+    auto* lastPopupMark = popup->_playerPortalsTransforms[2].Get(*popup);
+    ASSERT_NE(lastPopupMark, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return rowMarks(playerRow) == 3 && playerPopup->activeInHierarchy() && lastPopupMark->gameObject().activeInHierarchy(); }, 300));
+    EXPECT_EQ(rowMarks(1 - playerRow), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ProductBattleHudByModeTest,
+                         ::testing::Values(Systems::BattleMode::EndlessDeck, Systems::BattleMode::WinPoints),
+                         [](const ::testing::TestParamInfo<Systems::BattleMode>& info) {
+                             return info.param == Systems::BattleMode::EndlessDeck ? std::string("EndlessDeck") : std::string("WinPoints");
+                         });
 }  // namespace
 }  // namespace Halvrek::Client::Testing
