@@ -41,7 +41,8 @@ TEST(NavMathTest, DividerGivesTheQuotient) {
         std::vector<int64_t> values = {0, 1, INT64_MAX, INT64_MAX - 1, int64_t{1} << 62};
         for (const int64_t k : {int64_t{1}, int64_t{2}, int64_t{3}, int64_t{1000}, int64_t{123457}, int64_t{1} << 20, INT64_MAX / d})
             if (k <= INT64_MAX / d)
-                for (const int64_t step : {-1, 0, 1}) values.push_back(k * d + step);
+                for (const int64_t step : {-1, 0, 1})
+                    if (step <= 0 || k * d < INT64_MAX) values.push_back(k * d + step);
         for (const int64_t n : values) {
             if (n < 0) continue;
             EXPECT_EQ(divide(n), n / d) << n << " / " << d;
