@@ -50,10 +50,16 @@ bool StageDownloadableContent(const std::filesystem::path& source, const std::fi
             error = "cannot read the content file " + file;
             return false;
         }
+        // The bytes read for the hash are the copy's: each file is read once.
         fs::create_directories((target / relative).parent_path(), ec);
-        if (!ec) fs::copy_file(it->path(), target / relative, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            error = "cannot copy the content file " + file + " into " + target.string() + ": " + ec.message();
+        bool written = false;
+        if (!ec) {
+            std::ofstream out(target / relative, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            written = static_cast<bool>(out);
+        }
+        if (!written) {
+            error = "cannot copy the content file " + file + " into " + target.string() + (ec ? ": " + ec.message() : "");
             return false;
         }
         entries[key] = {file, bytes.size(), Engine::ContentSha256Hex(bytes)};
